@@ -3,6 +3,7 @@
 #include "baker/Copies.h"
 #include "baker/Ledger.h"
 #include "baker/pictures/Pictures.h"
+#include "baker/sound/Sounds.h"
 
 #include <algorithm>
 #include <atomic>
@@ -43,6 +44,8 @@ Report bake(const fs::path& sources, const fs::path& package)
     fs::create_directories(package);
 
     Plan plan;
+    // Music takes longest, so it starts first.
+    planSounds(sources / "sound", plan);
     planPictures(sources / "art", plan);
     planCopies(sources, plan);
 
