@@ -1,0 +1,10 @@
+#include "core/Skyloft.h"
+
+namespace lolly {
+
+void Skyloft::onLaunch()
+{
+    LoomApp::onLaunch();
+}
+
+} // namespace lolly

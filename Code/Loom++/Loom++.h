@@ -1,0 +1,26 @@
+// The framework's base header: the game's namespace and the two kinds of check.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+}
+
+namespace lolly {
+
+using namespace engine;
+
+/// What a failed LoomAssert throws. Nothing in the game catches it.
+class AssertionFailure : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+/// For what the package's own data guarantees: a failure is logged and ends the program.
+void LoomAssert(bool condition, const std::string& message);
+
+/// For the game's own slips: shows the "Assert error" box, and play goes on.
+void showAssertError(const std::string& source, const std::string& function, int line);
+
+} // namespace lolly

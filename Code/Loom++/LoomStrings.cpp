@@ -1,0 +1,17 @@
+#include "LoomStrings.h"
+
+namespace lolly {
+
+std::string stringWithFormatArguments(const std::string& format, fmt::printf_args arguments)
+{
+    std::string result;
+    try {
+        result = fmt::vsprintf(format, arguments);
+    } catch (const fmt::format_error& error) {
+        LoomAssert(false,
+                   fmt::format("The format '{}' does not fit its arguments: {}", format, error.what()));
+    }
+    return result.substr(0, kMaxFormattedLength);
+}
+
+} // namespace lolly
