@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Color.h"
+#include "base/Geometry.h"
 
 #include <cstdint>
 #include <string>
@@ -15,6 +16,7 @@ struct Bitmap {
     /// Throws std::runtime_error when the file cannot be written. Opacity is not kept.
     void savePng(const std::string& fullPath) const;
 
+    Size size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
     Color colorAt(int x, int y) const;
 
     int width = 0;

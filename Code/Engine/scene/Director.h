@@ -28,7 +28,7 @@ public:
     Scene* runningScene() const { return running; }
     /// The scene that is drawn, which during the first half of a fade is the old one.
     Scene* shownScene() const { return leaving ? leaving : running; }
-    bool isChangingScene() const { return requested || fadeElapsed < fadeDuration; }
+    bool isChangingScene() const { return requested || fadeDuration > 0; }
 
     /// A node that stays on stage through every scene and is drawn over it. Null takes it off.
     void setNotificationNode(Node* node);
@@ -63,6 +63,7 @@ private:
     Ref<Scene> leaving;
     Ref<Scene> requested;
     float requestedFade = 0;
+    /// 0 while no fade runs.
     double fadeDuration = 0;
     double fadeElapsed = 0;
 

@@ -12,6 +12,7 @@ namespace engine {
 
 class Canvas;
 class Sprite;
+struct Quad;
 
 class Node : public Object, public Scheduler {
 public:
@@ -121,6 +122,8 @@ protected:
     /// Draws the node's own content, in its own space.
     virtual void draw(const Canvas&) const {}
     virtual bool clipsChildren() const { return false; }
+    /// A quad in the colour and opacity of this node, for draw() to fill in.
+    Quad ownQuad() const;
 
 private:
     friend class Director;

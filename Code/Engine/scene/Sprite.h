@@ -25,10 +25,11 @@ public:
 
 protected:
     void draw(const Canvas& canvas) const override;
-    /// Draws the part of the picture that lies in `fractions` of its size.
-    void drawPart(const Canvas& canvas, const Rect& fractions) const;
+    /// Draws the picture from its lower left corner up to `fractions` of its size.
+    void drawPart(const Canvas& canvas, Point fractions) const;
 
 private:
+    float pixelsPerPoint;
     SpriteFrame shownFrame;
     Blend blend;
     bool mirrored = false;

@@ -31,6 +31,7 @@ protected:
 
 private:
     ScrollView* enclosingScrollView() const;
+    bool isStillPressing(const Touch& touch) const;
     void letGo();
 
     bool enabled = true;

@@ -44,6 +44,7 @@ protected:
 
 private:
     float along(Point point) const { return direction == Direction::Horizontal ? point.x : point.y; }
+    void halt();
     void scrollBy(float distance);
     /// How far, and to which side, the content has gone past an end.
     float overshoot() const;

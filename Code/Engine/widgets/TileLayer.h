@@ -10,7 +10,7 @@ namespace engine {
 
 class TileLayer : public Node {
 public:
-    TileLayer(std::shared_ptr<const TmxFile> map, const TmxLayer& layer);
+    TileLayer(std::shared_ptr<const TmxFile> file, const TmxLayer& layer);
 
     const std::string& name() const { return layer.name; }
     const Value& properties() const { return layer.properties; }
