@@ -1,0 +1,18 @@
+// Going from one screen to another, and the music that goes with it.
+#pragma once
+
+#include "Loom++.h"
+#include "scene/Scene.h"
+
+#include <string>
+
+namespace lolly {
+
+/// The half-second fade through white.
+void fadeToScreen(Scene* scene);
+void fadeToHub();
+
+/// With the music switch off the tune waits, paused, for the switch to resume it.
+void startMusic(const std::string& file);
+
+} // namespace lolly

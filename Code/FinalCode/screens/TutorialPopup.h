@@ -1,0 +1,36 @@
+// One line of a tutorial: Cottie at the right edge of the window or a child at the left, with a
+// speech bubble. It reports a tap anywhere and leaves its removal to the opener.
+#pragma once
+
+#include "screens/Widgets.h"
+
+#include <functional>
+
+namespace lolly {
+
+enum class Speaker { Child, Cottie };
+
+class TutorialPopup : public Layer {
+public:
+    static TutorialPopup* create(const std::string& text, Speaker speaker, std::function<void()> onTap)
+    {
+        return make<TutorialPopup>(text, speaker, std::move(onTap));
+    }
+    TutorialPopup(const std::string& text, Speaker speaker, std::function<void()> onTap);
+
+    /// Shows a picture at the right end of the bubble.
+    void addFlavorImage(const std::string& picture);
+    /// Makes the child smile.
+    void changeKidImage();
+
+    void ccTouchesBegan(Touches) override;
+
+private:
+    void addMoreClicked();
+
+    std::function<void()> onTap;
+    Sprite* characterSprite = nullptr;
+    MenuItem* bubbleItem = nullptr;
+};
+
+} // namespace lolly

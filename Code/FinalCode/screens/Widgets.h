@@ -1,0 +1,31 @@
+// The small things that screens and popups are furnished with: labels, buttons and flourishes.
+#pragma once
+
+#include "Engine.h"
+#include "Loom++.h"
+
+#include <string>
+
+namespace lolly {
+
+inline constexpr auto kGroboldFont = "Fonts/GROBOLD.ttf";
+inline constexpr auto kRockoFont = "Fonts/RockoUltraFLF.ttf";
+inline constexpr Color kTextPink{255, 0, 128};
+inline constexpr Point kLeftMiddle{0, 0.5f};
+
+/// The size is in picture pixels, so the text keeps its proportion to the picture it lies on.
+Label* makeLabel(const std::string& text, float pixels, Color color = kTextPink,
+                 const std::string& font = kRockoFont);
+
+/// The position is in points of the menu's parent.
+MenuItem* makeButton(const std::string& picture, Point position, MenuItem::Handler handler);
+
+/// Swells and comes back in a fifth of a second.
+void blinkItem(Node* item, float peakScale = 1.2f);
+
+/// Half a second of fireworks over the middle of the node.
+void addFireworks(Node* parent);
+
+void playClick();
+
+} // namespace lolly
