@@ -1,0 +1,18 @@
+// Arithmetic for counts that a save file can make as large as it likes.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace lolly {
+
+inline constexpr int kLargestCount = std::numeric_limits<int>::max();
+
+/// The sum, held between 0 and the largest int.
+constexpr int boundedSum(int count, std::int64_t change)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(count + change, 0, kLargestCount));
+}
+
+} // namespace lolly
