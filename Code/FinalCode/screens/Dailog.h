@@ -5,7 +5,7 @@
 
 namespace lolly {
 
-class BaseItem;
+struct BaseItem;
 
 class Dailog : public Popup {
 public:

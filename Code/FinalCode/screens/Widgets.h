@@ -3,19 +3,17 @@
 
 #include "Engine.h"
 #include "Loom++.h"
+#include "core/Fonts.h"
 
 #include <string>
 
 namespace lolly {
 
-inline constexpr auto kGroboldFont = "Fonts/GROBOLD.ttf";
-inline constexpr auto kRockoFont = "Fonts/RockoUltraFLF.ttf";
-inline constexpr Color kTextPink{255, 0, 128};
 inline constexpr Point kLeftMiddle{0, 0.5f};
 
 /// The size is in picture pixels, so the text keeps its proportion to the picture it lies on.
 Label* makeLabel(const std::string& text, float pixels, Color color = kTextPink,
-                 const std::string& font = kRockoFont);
+                 const std::string& font = kFontRocko);
 
 /// The position is in points of the menu's parent.
 MenuItem* makeButton(const std::string& picture, Point position, MenuItem::Handler handler);

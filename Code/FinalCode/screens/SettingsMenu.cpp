@@ -1,0 +1,90 @@
+#include "screens/SettingsMenu.h"
+
+#include "bridges/GoogleAnalyticsX.h"
+#include "bridges/RateX.h"
+#include "core/GameManager.h"
+#include "core/SoundManager.h"
+
+namespace lolly {
+
+namespace {
+
+constexpr float kFanSeconds = 0.2f;
+
+const char* soundPicture()
+{
+    return gameManager().isSoundOn ? "BaseScene/button_sound.png" : "BaseScene/button_mute.png";
+}
+
+const char* musicPicture()
+{
+    return gameManager().isMusicOn ? "BaseScene/button_music.png" : "BaseScene/button_music_mute.png";
+}
+
+void onSoundButtonClicked(MenuItem& button)
+{
+    bool& isOn = gameManager().isSoundOn;
+    isOn = !isOn;
+    if (isOn)
+        soundManager().ResumeAllEffects();
+    else
+        soundManager().PauseAllEffects();
+    button.setPicture(soundPicture());
+}
+
+void onMusicButtonClicked(MenuItem& button)
+{
+    bool& isOn = gameManager().isMusicOn;
+    isOn = !isOn;
+    if (isOn)
+        soundManager().resumeBackgroundMusic();
+    else
+        soundManager().pauseBackgroundMusic();
+    button.setPicture(musicPicture());
+}
+
+void onFeedbackButtonClicked()
+{
+    GoogleAnalyticsX::GA_sendEvent("Networking", "Share", "Rate");
+    RateX::rateApp("");
+}
+
+} // namespace
+
+SettingsMenu::SettingsMenu(Point hinge, MenuItem::Handler onHome, MenuItem::Handler onCamera) : Menu({})
+{
+    auto* first = gameManager().playerState.isMainMenuScene
+                      ? MenuItem::create("BaseScene/button_feedback.png", onFeedbackButtonClicked)
+                      : MenuItem::create("BaseScene/button_home.png", std::move(onHome));
+    fan = {
+        {first, {1.2f, 0.3f}},
+        {MenuItem::create(musicPicture(), onMusicButtonClicked), {-0.2f, -1.3f}},
+        {MenuItem::create(soundPicture(), onSoundButtonClicked), {0.8f, -1.5f}},
+        {MenuItem::create("BaseScene/button_camera.png", std::move(onCamera)), {1.5f, -0.7f}},
+    };
+    for (const FannedButton& button : fan)
+        add(button.item, hinge)->setVisible(false);
+    settingsItem = add(makeButton("BaseScene/button_menu.png", hinge, [this] { onMenuButtonClicked(); }));
+}
+
+void SettingsMenu::onMenuButtonClicked()
+{
+    isSettingsOpen = !isSettingsOpen;
+    if (isSettingsOpen)
+        GoogleAnalyticsX::GA_sendEvent("Engagement", "Button", "Settings");
+
+    const Point hinge = settingsItem->position();
+    // A turn may begin before the last has ended; each starts upright so that none ends askew.
+    settingsItem->stopAllActions();
+    settingsItem->setRotation(0);
+    settingsItem->run(rotateBy(0.5f, 360));
+    for (const auto& [item, offset] : fan) {
+        item->setVisible(true);
+        item->run(isSettingsOpen ? moveTo(kFanSeconds, hinge + item->at(offset.x, offset.y))
+                                 : sequence({moveTo(kFanSeconds, hinge), hide()}));
+    }
+    isMoving = true;
+    after(kFanSeconds, [this] { isMoving = false; });
+}
+
+} // namespace lolly
