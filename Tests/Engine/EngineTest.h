@@ -15,7 +15,8 @@ protected:
     {
         options.frameSize = {400, 200};
         options.packageDirectory = package.path();
-        std::filesystem::create_directory_symlink(packageBesideProgram() + "/Fonts", package.path() + "/Fonts");
+        std::filesystem::create_directory_symlink(packageBesideProgram() + "/Fonts",
+                                                  package.path() + "/Fonts");
         start();
         stage = Layer::create();
         director().replaceScene(Scene::create(stage));
@@ -24,7 +25,8 @@ protected:
 
     void writePicture(const std::string& name, int width, int height, std::uint32_t color = 0xffffff) const
     {
-        Bitmap{width, height, std::vector(std::size_t(width) * height, color)}.savePng(package.write(name, ""));
+        Bitmap{width, height, std::vector(std::size_t(width) * height, color)}.savePng(
+            package.write(name, ""));
     }
 
     void writeList(const std::string& name, const std::string& body) const

@@ -48,7 +48,8 @@ std::vector<std::string> DrivenTest::particles()
 {
     std::vector<std::string> names;
     for (Node* node : director().shownScene()->subtree())
-        if (auto* system = dynamic_cast<ParticleSystem*>(node); system && system->isVisibleInTree() && system->particleCount() > 0)
+        if (auto* system = dynamic_cast<ParticleSystem*>(node);
+            system && system->isVisibleInTree() && system->particleCount() > 0)
             names.push_back(system->name());
     return names;
 }
@@ -67,7 +68,8 @@ void DrivenTest::waitForScreen(const std::string& name, double limitSeconds)
 
 void DrivenTest::giveUp(const std::string& reason) const
 {
-    throw std::runtime_error(fmt::format("{}, on {} with the texts {}", reason, screen(), PrintToString(texts())));
+    throw std::runtime_error(
+        fmt::format("{}, on {} with the texts {}", reason, screen(), PrintToString(texts())));
 }
 
 void DrivenTest::inOwnProcess(const std::function<void()>& body)

@@ -24,7 +24,10 @@ public:
     std::vector<std::string> texts() const;
     /// Where the `index`th of them is drawn. The test stops if it is not.
     Rect boxOf(const std::string& pictureOrText, int index = 0) const;
-    Point centerOf(const std::string& pictureOrText, int index = 0) const { return boxOf(pictureOrText, index).center(); }
+    Point centerOf(const std::string& pictureOrText, int index = 0) const
+    {
+        return boxOf(pictureOrText, index).center();
+    }
     void tapOn(const std::string& pictureOrText, int index = 0) { tap(centerOf(pictureOrText, index)); }
     /// The property lists of the particle systems that have particles to show.
     static std::vector<std::string> particles();

@@ -9,9 +9,11 @@ namespace lolly {
 
 class GameTest : public DrivenTest {
 public:
-    /// From the splash on, as a player would. `afterLaunch` may change the game's state and run another scene.
+    /// From the splash on, as a player would. `afterLaunch` may change the game's state and run another
+    /// scene.
     void launchGame(const std::function<void()>& afterLaunch = {});
-    /// Opens a screen by its class name in place of the splash. `prepare` runs first, to set the game's state up.
+    /// Opens a screen by its class name in place of the splash. `prepare` runs first, to set the game's state
+    /// up.
     void launchAt(const std::string& screenName, const std::function<void()>& prepare = {}, int level = 1);
     /// Before the launch: the store of a player who has finished the first-run tutorial.
     void skipTutorial() { options.store["tutorial"] = "true"; }

@@ -58,7 +58,8 @@ void engineFrame(benchmark::State& state)
     Driver driver;
     startWithPixels(driver);
     Layer* layer = Layer::create();
-    layer->place(Sprite::create(SpriteFrame::fromTexture(renderer().createTexture(backgroundPicture()))), kCenter);
+    layer->place(Sprite::create(SpriteFrame::fromTexture(renderer().createTexture(backgroundPicture()))),
+                 kCenter);
     const SpriteFrame frame = SpriteFrame::fromTexture(renderer().createTexture(spritePicture()));
     for (const Placing& placing : placings()) {
         Sprite* sprite = layer->add(Sprite::create(frame), placing.position);
@@ -76,8 +77,9 @@ void engineFrame(benchmark::State& state)
 
 struct BareBatch {
     BareBatch(const Bitmap& picture, SDL_BlendMode mode)
-        : size(picture.size()), texture(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                                          picture.width, picture.height))
+        : size(picture.size()),
+          texture(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width,
+                                    picture.height))
     {
         SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), picture.width * 4);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -86,11 +88,13 @@ struct BareBatch {
 
     void add(const Placing& placing, Uint8 opacity)
     {
-        const Transform transform = Transform::shift(placing.position) * Transform::turnAndScale(placing.degrees, 1, 1);
+        const Transform transform =
+            Transform::shift(placing.position) * Transform::turnAndScale(placing.degrees, 1, 1);
         const int first = static_cast<int>(vertices.size());
         for (const Point corner : {Point{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
             const Point point = transform.apply(size.at(corner.x, corner.y) - size.center());
-            vertices.push_back({{point.x, kFrame.height - point.y}, {255, 255, 255, opacity}, {corner.x, corner.y}});
+            vertices.push_back(
+                {{point.x, kFrame.height - point.y}, {255, 255, 255, opacity}, {corner.x, corner.y}});
         }
         indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
     }

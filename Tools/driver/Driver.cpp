@@ -24,7 +24,9 @@ long framesIn(double seconds)
 
 } // namespace
 
-Driver::Driver(std::unique_ptr<Recorder> recorder) : recorded(*recorder), ownedRecorder(std::move(recorder)) {}
+Driver::Driver(std::unique_ptr<Recorder> recorder) : recorded(*recorder), ownedRecorder(std::move(recorder))
+{
+}
 
 Driver::~Driver() = default;
 
@@ -41,9 +43,11 @@ void Driver::start()
     random.seed(options.seed);
 
     const std::string data = options.dataDirectory.empty() ? temporary.path() : options.dataDirectory;
-    const std::string package = options.packageDirectory.empty() ? packageBesideProgram() : options.packageDirectory;
+    const std::string package =
+        options.packageDirectory.empty() ? packageBesideProgram() : options.packageDirectory;
     std::filesystem::create_directories(data);
-    running = std::make_unique<Runtime>(Platform{clock, random, *drawing, recorded, recorded, options.frameSize, package, data});
+    running = std::make_unique<Runtime>(
+        Platform{clock, random, *drawing, recorded, recorded, options.frameSize, package, data});
     for (const auto& [key, value] : options.store)
         userDefaults().setString(key, value);
     userDefaults().flush();

@@ -58,7 +58,8 @@ Recorder::Strings Recorder::callsOf(const std::string& method) const
             continue;
         Strings arguments;
         for (const HostArgument& argument : call.arguments)
-            arguments.push_back(std::visit([](const auto& value) { return fmt::to_string(value); }, argument));
+            arguments.push_back(
+                std::visit([](const auto& value) { return fmt::to_string(value); }, argument));
         calls.push_back(fmt::to_string(fmt::join(arguments, "|")));
     }
     return calls;

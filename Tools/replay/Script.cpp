@@ -36,7 +36,10 @@ struct Arguments {
     }
 
     int finger() const { return static_cast<int>(number(0)); }
-    Point point(std::size_t index) const { return {static_cast<float>(number(index)), static_cast<float>(number(index + 1))}; }
+    Point point(std::size_t index) const
+    {
+        return {static_cast<float>(number(index)), static_cast<float>(number(index + 1))};
+    }
 
     std::vector<std::string> words;
     /// All of them, for a file name or key that holds blanks.
@@ -48,9 +51,11 @@ void dump(Driver& driver, const Arguments&)
     const auto rounded = [](float pixels) { return std::round(pixels * 100.0) / 100; };
     Json nodes = Json::array();
     for (const auto& [picture, text, box, opacity, node] : driver.drawn())
-        nodes.push_back({{text.empty() ? "picture" : "text", text.empty() ? picture : text},
-                         {"box", {rounded(box.minX()), rounded(box.minY()), rounded(box.size.width), rounded(box.size.height)}},
-                         {"opacity", opacity}});
+        nodes.push_back(
+            {{text.empty() ? "picture" : "text", text.empty() ? picture : text},
+             {"box",
+              {rounded(box.minX()), rounded(box.minY()), rounded(box.size.width), rounded(box.size.height)}},
+             {"opacity", opacity}});
     print({{"screen", Driver::screen()}, {"nodes", nodes}});
 }
 
@@ -95,7 +100,8 @@ void runCommand(const std::string& line, Driver& driver)
     std::istringstream words(line);
     std::string name;
     words >> name;
-    const Arguments arguments{{std::istream_iterator<std::string>(words), {}}, trimmed(line.substr(name.size()))};
+    const Arguments arguments{{std::istream_iterator<std::string>(words), {}},
+                              trimmed(line.substr(name.size()))};
 
     const auto* command = std::ranges::find(kCommands, name, &Command::name);
     if (command == std::end(kCommands))

@@ -29,15 +29,22 @@ int replay(int argc, char** argv)
     int level = 1;
     std::string scriptPath;
 
-    CLI::App cli("Plays Lolly Vale from a script, with no window and on a virtual clock.", "lollyvale-replay");
+    CLI::App cli("Plays Lolly Vale from a script, with no window and on a virtual clock.",
+                 "lollyvale-replay");
     cli.add_option("--size", size, "The frame in pixels")->type_name("WxH")->capture_default_str();
-    cli.add_option("--data-dir", options.dataDirectory, "Where the store is kept, instead of a temporary folder");
+    cli.add_option("--data-dir", options.dataDirectory,
+                   "Where the store is kept, instead of a temporary folder");
     cli.add_option("--seed", options.seed, "For the random source");
-    cli.add_option("--epoch", options.epoch, "The wall clock at launch, in seconds")->check(CLI::Range(0.0, 1e11));
-    cli.add_option("--set", settings, "Writes a store key before the launch")->type_name("KEY=VALUE")->allow_extra_args(false);
-    cli.add_option("--screen", screen, "Opens this screen in place of the splash")->check(CLI::IsMember(screenNames()));
+    cli.add_option("--epoch", options.epoch, "The wall clock at launch, in seconds")
+        ->check(CLI::Range(0.0, 1e11));
+    cli.add_option("--set", settings, "Writes a store key before the launch")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false);
+    cli.add_option("--screen", screen, "Opens this screen in place of the splash")
+        ->check(CLI::IsMember(screenNames()));
     cli.add_option("--level", level, "The level for LevelLayer")->check(CLI::Range(1, kLevelCount));
-    cli.add_option("script", scriptPath, "The commands; standard input if left out")->check(CLI::ExistingFile);
+    cli.add_option("script", scriptPath, "The commands; standard input if left out")
+        ->check(CLI::ExistingFile);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::Success& request) {

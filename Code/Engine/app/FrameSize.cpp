@@ -17,8 +17,8 @@ Size parseFrameSize(const std::string& text)
     const int height = leadingInt(text.substr(text.find('x') + 1));
     if (text != fmt::format("{}x{}", width, height) || std::min(width, height) < kSmallest ||
         std::max(width, height) > kLargest)
-        throw std::runtime_error(
-            fmt::format("'{}' is not a size: give WxH, each side from {} to {} pixels", text, kSmallest, kLargest));
+        throw std::runtime_error(fmt::format("'{}' is not a size: give WxH, each side from {} to {} pixels",
+                                             text, kSmallest, kLargest));
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 

@@ -21,13 +21,15 @@ const std::map<std::string_view, const char*> kNotAvailable{
 
 std::string firstText(const HostCall& call)
 {
-    const std::string* text = call.arguments.empty() ? nullptr : std::get_if<std::string>(call.arguments.data());
+    const std::string* text =
+        call.arguments.empty() ? nullptr : std::get_if<std::string>(call.arguments.data());
     return text ? *text : "";
 }
 
 std::filesystem::path unusedPhotoPath(const std::filesystem::path& album)
 {
-    const std::string time = fmt::format("{:%Y-%m-%d %H.%M.%S}", fmt::localtime(wallMicroseconds() / 1'000'000));
+    const std::string time =
+        fmt::format("{:%Y-%m-%d %H.%M.%S}", fmt::localtime(wallMicroseconds() / 1'000'000));
     std::filesystem::path path = album / (time + ".png");
     for (int number = 2; exists(path); ++number)
         path = album / fmt::format("{} ({}).png", time, number);

@@ -49,8 +49,10 @@ Point pixelOf(const MouseEvent& mouse)
 GameWindow::GameWindow(const WindowOptions& options)
     : frameSize(options.frameSize),
       renderer("Lolly Vale", frameSize, options.isFullscreen ? WindowMode::Fullscreen : WindowMode::Windowed),
-      audio(openSdlAudio()), services(desktop(), std::cerr, options.isVerbose),
-      runtime({clock, random, renderer, *audio, services, frameSize, options.packageFolder, options.dataFolder})
+      audio(openSdlAudio()),
+      services(desktop(), std::cerr, options.isVerbose),
+      runtime(
+          {clock, random, renderer, *audio, services, frameSize, options.packageFolder, options.dataFolder})
 {
     // A finger must not come a second time as the mouse, and the click that brings the window forward counts.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -65,7 +67,8 @@ DesktopServices::Desktop GameWindow::desktop()
             .openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; },
             .showMessageBox =
                 [this](const std::string& title, const std::string& message) {
-                    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), renderer.window());
+                    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(),
+                                             renderer.window());
                 },
             .picturesFolder = picturesFolder()};
 }
@@ -110,8 +113,8 @@ void GameWindow::handle(const SDL_Event& event)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-            runtime.touch(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, kMouseFinger,
-                          pixelOf(event.button));
+            runtime.touch(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
+                          kMouseFinger, pixelOf(event.button));
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.state & SDL_BUTTON_LMASK)

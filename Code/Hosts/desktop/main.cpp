@@ -19,10 +19,13 @@ int play(int argc, char** argv)
     WindowOptions options{.packageFolder = packageBesideProgram(), .dataFolder = defaultDataFolder()};
     std::string size = "1280x720";
 
-    CLI::App cli("Lolly Vale: make candies, carry them through the vale and feed them to the children.", "lollyvale");
+    CLI::App cli("Lolly Vale: make candies, carry them through the vale and feed them to the children.",
+                 "lollyvale");
     cli.add_option("--size", size, "The frame in pixels")->type_name("WxH")->capture_default_str();
     cli.add_flag("--fullscreen", options.isFullscreen, "Fill the screen");
-    cli.add_option("--data-dir", options.dataFolder, "Where the game is saved")->type_name("DIR")->capture_default_str();
+    cli.add_option("--data-dir", options.dataFolder, "Where the game is saved")
+        ->type_name("DIR")
+        ->capture_default_str();
     cli.add_flag("--verbose", options.isVerbose, "Write the game's log to standard error");
     cli.set_version_flag("--version", "Lolly Vale " LOLLYVALE_VERSION);
     try {
@@ -33,7 +36,8 @@ int play(int argc, char** argv)
     options.frameSize = parseFrameSize(size);
 
     if (!std::filesystem::is_directory(options.packageFolder + "/Images"))
-        throw std::runtime_error("The assets are missing from " + options.packageFolder + "; ./play.sh builds them");
+        throw std::runtime_error("The assets are missing from " + options.packageFolder +
+                                 "; ./play.sh builds them");
     const DataFolderLock lock(options.dataFolder);
     GameWindow(options).run(std::make_unique<Skyloft>());
     return 0;

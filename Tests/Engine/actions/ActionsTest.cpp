@@ -21,7 +21,8 @@ TEST_F(ActionsTest, ActionsRunTogetherEachEndOnceAndStartFromTheStateTheyFind)
 {
     Node* node = stage->add(Node::create());
     int calls = 0;
-    node->run(sequence({scaleTo(0.5, 2), together({scaleBy(1, 3), fadeOut(0.5), rotateTo(1, 270), [&] { ++calls; }})}));
+    node->run(sequence(
+        {scaleTo(0.5, 2), together({scaleBy(1, 3), fadeOut(0.5), rotateTo(1, 270), [&] { ++calls; }})}));
     wait(1);
     EXPECT_NEAR(node->scale(), 4, 1e-3);
     EXPECT_EQ(node->opacity(), 0);
@@ -85,7 +86,8 @@ TEST_F(ActionsTest, AnAnimationLoopsAndCanGiveTheOldFrameBack)
     for (const char* name : {"rest.png", "a.png", "b.png"})
         writePicture(name, 8, 8);
     Sprite* sprite = stage->place("rest.png", kCenter);
-    sprite->run(animate({{SpriteFrame::fromPicture("a.png"), SpriteFrame::fromPicture("b.png")}, 0.25, 2, true}), 7);
+    sprite->run(
+        animate({{SpriteFrame::fromPicture("a.png"), SpriteFrame::fromPicture("b.png")}, 0.25, 2, true}), 7);
     wait(0.1);
     for (const char* expected : {"a.png", "b.png", "a.png", "b.png"}) {
         EXPECT_TRUE(sees(expected) && sprite->isRunning(7)) << expected;

@@ -55,7 +55,8 @@ TEST_F(SdlAudioTest, NewMusicPlaysEvenIfTheOldWasPaused)
 
 TEST_F(SdlAudioTest, ADamagedSoundIsNamedInAnErrorAndNoSoundCardMeansSilence)
 {
-    for (const std::string& content : {readFile(hum.fullPath)->substr(0, 2000), std::string("no sound at all")}) {
+    for (const std::string& content :
+         {readFile(hum.fullPath)->substr(0, 2000), std::string("no sound at all")}) {
         const SoundFile bad{"bad.wav", package.write(std::to_string(content.size()) + ".wav", content)};
         output->playEffect(1, bad, true);
         output->playMusic(bad, true);

@@ -86,7 +86,8 @@ TEST_F(TouchTest, FingersKeepTheirIdsAndMoveAtMostOnceAFrame)
     up(9);
     move({0, 0}, 9);
     enterBackground();
-    EXPECT_THAT(heard(), ElementsAre("a began 4@10,0 9@20,0", "a moved 4@12,0 9@21,0", "a ended 9@20,0", "a cancelled 4@12,0"));
+    EXPECT_THAT(heard(), ElementsAre("a began 4@10,0 9@20,0", "a moved 4@12,0 9@21,0", "a ended 9@20,0",
+                                     "a cancelled 4@12,0"));
 }
 
 TEST_F(TouchTest, AHandlerAddedDuringADispatchMissesThatTouch)
@@ -133,7 +134,8 @@ TEST_F(TouchTest, AChangeOfSceneCancelsFingersAndDeliversNothingUntilTheFadeEnds
     heard();
 
     down({20, 200}, 2);
-    EXPECT_THAT(heard(), ElementsAre("old began 2@20,0", "old cancelled 1@10,0 2@20,0", "second cancelled 2@20,0"));
+    EXPECT_THAT(heard(),
+                ElementsAre("old began 2@20,0", "old cancelled 1@10,0 2@20,0", "second cancelled 2@20,0"));
     wait(0.2);
     EXPECT_TRUE(sees("old.png"));
     tap({30, 200});

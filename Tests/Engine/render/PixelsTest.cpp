@@ -33,7 +33,8 @@ protected:
     /// A picture whose left and right halves are two colours, 0xAARRGGBB with straight alpha.
     void writeHalves(const std::string& name, int side, std::uint32_t left, std::uint32_t right) const
     {
-        const SurfacePtr surface = ownSurface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
+        const SurfacePtr surface =
+            ownSurface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
         const SDL_Rect leftHalf{0, 0, side / 2, side};
         SDL_FillRect(surface.get(), nullptr, right);
         SDL_FillRect(surface.get(), &leftHalf, left);
@@ -79,8 +80,13 @@ TEST_F(PixelsTest, AScrollViewClipsItsContentAndNothingAfterIt)
     auto* view = stage->add(ScrollView::create({100, 50}, ScrollView::Direction::Vertical), {20, 30});
     view->content()->add(ColorLayer::create(kRed, kOpaque), {-100, -100});
     stage->add(ColorLayer::create(kBlue, kOpaque, {10, 10}), {300, 100});
-    for (const auto& [x, y, color] : {std::tuple{20, 30, kRed}, {119, 79, kRed}, {19, 30, kWhite}, {20, 29, kWhite},
-                                      {120, 79, kWhite}, {119, 80, kWhite}, {305, 105, kBlue}})
+    for (const auto& [x, y, color] : {std::tuple{20, 30, kRed},
+                                      {119, 79, kRed},
+                                      {19, 30, kWhite},
+                                      {20, 29, kWhite},
+                                      {120, 79, kWhite},
+                                      {119, 80, kWhite},
+                                      {305, 105, kBlue}})
         EXPECT_THAT(colorAt(x, y), IsAbout(color)) << x << ", " << y;
 }
 
@@ -110,18 +116,24 @@ TEST_F(PixelsTest, SoftEdgesHaveNoDarkFringe)
 TEST_F(PixelsTest, BarsFramesMirroringAndTintShowTheRightPart)
 {
     writeHalves("flag.png", 100, 0xffff0000, 0xff0000ff);
-    writeList("sheet.plist", "<key>texture</key><string>flag.png</string><key>frames</key><dict><key>right</key><dict>"
-                             "<key>x</key><integer>50</integer><key>width</key><integer>50</integer>"
-                             "<key>height</key><integer>100</integer></dict></dict>");
+    writeList("sheet.plist",
+              "<key>texture</key><string>flag.png</string><key>frames</key><dict><key>right</key><dict>"
+              "<key>x</key><integer>50</integer><key>width</key><integer>50</integer>"
+              "<key>height</key><integer>100</integer></dict></dict>");
     stage->add(ProgressTimer::create("flag.png", ProgressTimer::Fill::FromLeft), {50, 50})->setPercentage(40);
-    stage->add(ProgressTimer::create("flag.png", ProgressTimer::Fill::FromBottom), {150, 50})->run(progressTo(1, 60));
+    stage->add(ProgressTimer::create("flag.png", ProgressTimer::Fill::FromBottom), {150, 50})
+        ->run(progressTo(1, 60));
     stage->add("flag.png", {50, 150})->setMirrored(true);
     spriteFrameCache().addSheet("sheet.plist");
     stage->add(Sprite::create(spriteFrameCache().get("right")), {225, 150})->setColor({255, 255, 128});
     wait(0.5);
 
-    for (const auto& [x, y, color] : {std::tuple{38, 50, kRed}, {42, 50, kWhite}, {110, 28, kRed}, {110, 32, kWhite},
-                                      {10, 150, kBlue}, {205, 150, Color{0, 0, 128}}})
+    for (const auto& [x, y, color] : {std::tuple{38, 50, kRed},
+                                      {42, 50, kWhite},
+                                      {110, 28, kRed},
+                                      {110, 32, kWhite},
+                                      {10, 150, kBlue},
+                                      {205, 150, Color{0, 0, 128}}})
         EXPECT_THAT(colorAt(x, y), IsAbout(color)) << x << ", " << y;
 }
 

@@ -41,7 +41,8 @@ TEST_F(NodeTest, SpritesTurnClockwiseAboutTheirCentreAndLayersScaleAboutTheirs)
     stage->setPlacedByAnchor(true);
     EXPECT_THAT(stage->toWindow({0, 0}), IsNear({-100, -50}));
     stage->setScale(0);
-    EXPECT_FALSE((Rect{{}, stage->size()}.contains(stage->toLocal({0, 0})))) << "nothing hits what has no size";
+    EXPECT_FALSE((Rect{{}, stage->size()}.contains(stage->toLocal({0, 0}))))
+        << "nothing hits what has no size";
 }
 
 TEST_F(NodeTest, ACameraShiftsTheDrawingAndNothingElse)

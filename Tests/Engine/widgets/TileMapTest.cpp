@@ -13,9 +13,11 @@ protected:
     TileMap* load(const std::string& data, const std::string& more = "")
     {
         writePicture("maps/tiles.png", 32, 16);
-        package.write("maps/set.tsx", R"(<tileset tilewidth="16" tileheight="16"><image source="tiles.png"/></tileset>)");
+        package.write("maps/set.tsx",
+                      R"(<tileset tilewidth="16" tileheight="16"><image source="tiles.png"/></tileset>)");
         package.write("maps/a.tmx", R"(<map width="3" height="2" tilewidth="16" tileheight="16">
-            <tileset firstgid="1" source="set.tsx"/><layer name="ground">)" + data + "</layer>" + more + "</map>");
+            <tileset firstgid="1" source="set.tsx"/><layer name="ground">)" +
+                                        data + "</layer>" + more + "</map>");
         return TileMap::create("maps/a.tmx");
     }
 };
@@ -25,9 +27,10 @@ constexpr auto kCsv = R"(<data encoding="csv">1,0,0,
 
 TEST_F(TileMapTest, EveryEncodingGivesTheSameTiles)
 {
-    for (const char* data : {kCsv, R"(<data encoding="base64">AQAAAAAAAAAAAAAAAAAAAAIAAIACAAAA</data>)",
-                             R"(<data encoding="base64" compression="zlib">eJxjZEAFTAwMDUDMAAACyACG</data>)",
-                             R"(<data encoding="base64" compression="gzip">H4sIAAAAAAACA2NkQAVMDAwNQMwAAGPQLnsYAAAA</data>)"}) {
+    for (const char* data :
+         {kCsv, R"(<data encoding="base64">AQAAAAAAAAAAAAAAAAAAAAIAAIACAAAA</data>)",
+          R"(<data encoding="base64" compression="zlib">eJxjZEAFTAwMDUDMAAACyACG</data>)",
+          R"(<data encoding="base64" compression="gzip">H4sIAAAAAAACA2NkQAVMDAwNQMwAAGPQLnsYAAAA</data>)"}) {
         SCOPED_TRACE(data);
         stage->removeAllChildren();
         TileMap* map = load(data);
@@ -59,9 +62,10 @@ TEST_F(TileMapTest, ObjectsCountTheirYFromTheBottomAndKeepTheirProperties)
 
 TEST_F(TileMapTest, AMalformedMapIsNamedInAnError)
 {
-    for (const char* data : {R"(<data encoding="csv">1,0,0</data>)", R"(<data encoding="csv">1,0,0,0,x,0</data>)",
-                             R"(<data encoding="base64" compression="zlib">eJxjZGBg</data>)",
-                             R"(<data encoding="base64" compression="zstd">AAAA</data>)", "<data", ""}) {
+    for (const char* data :
+         {R"(<data encoding="csv">1,0,0</data>)", R"(<data encoding="csv">1,0,0,0,x,0</data>)",
+          R"(<data encoding="base64" compression="zlib">eJxjZGBg</data>)",
+          R"(<data encoding="base64" compression="zstd">AAAA</data>)", "<data", ""}) {
         EXPECT_FALSE(load(data)) << data;
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("maps/a.tmx"))) << data;
     }
