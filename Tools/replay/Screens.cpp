@@ -2,6 +2,17 @@
 
 #include "Engine.h"
 #include "LoomApp.h"
+#include "factory/BakingScene.h"
+#include "factory/BallMakingScene.h"
+#include "factory/BeatingScene.h"
+#include "factory/CuttingScene.h"
+#include "factory/FlavorSelection.h"
+#include "factory/FreezingScene.h"
+#include "factory/IngredientScene.h"
+#include "factory/PolishScene.h"
+#include "factory/RollingScene.h"
+#include "factory/RotateScene.h"
+#include "factory/SugarScene.h"
 
 #include <functional>
 #include <map>
@@ -26,6 +37,17 @@ const std::map<std::string, SceneMaker>& screens()
 {
     static const std::map<std::string, SceneMaker> table{
         // clang-format off
+        {"BakingScene", BakingScene::scene},
+        {"BallMakingScene", BallMakingScene::scene},
+        {"BeatingScene", BeatingScene::scene},
+        {"CuttingScene", CuttingScene::scene},
+        {"FlavorSelection", FlavorSelection::scene},
+        {"FreezingScene", FreezingScene::scene},
+        {"IngredientScene", IngredientScene::scene},
+        {"PolishScene", PolishScene::scene},
+        {"RollingScene", RollingScene::scene},
+        {"RotateScene", RotateScene::scene},
+        {"SugarScene", SugarScene::scene},
         // clang-format on
     };
     return table;
