@@ -1,5 +1,6 @@
 #include "LoomApp.h"
 
+#include "LoomProfile.h"
 #include "audio/Audio.h"
 #include "base/Clock.h"
 #include "base/Log.h"
@@ -13,6 +14,7 @@ namespace lolly {
 LoomApp::~LoomApp()
 {
     audio().stopAll();
+    LoomProfile::forgetProfiles();
     logLine("LoomApp exited cleanly");
 }
 
@@ -41,6 +43,7 @@ void LoomApp::onBackground()
 
 void LoomApp::onForeground()
 {
+    ++foregrounds;
     director().startFrames();
     resumeApp();
 }

@@ -36,6 +36,8 @@ public:
     static Point centralize(Point offset);
     /// The wall clock.
     static double getCurrentTimeInSeconds();
+    /// How often the game has come back from the background.
+    static int foregroundCount() { return foregrounds; }
     /// Shows a scene without a transition.
     static void runScene(Scene* scene);
 
@@ -57,6 +59,7 @@ private:
     static inline bool hd = false;
     static inline bool tablet = false;
     static inline double launchTime = 0;
+    static inline int foregrounds = 0;
 };
 
 } // namespace lolly

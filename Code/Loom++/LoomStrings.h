@@ -6,6 +6,8 @@
 
 #include <fmt/printf.h>
 
+#include <vector>
+
 namespace lolly {
 
 /// Longer results are cut to this many characters.
@@ -24,5 +26,8 @@ void initStringWithFormat(std::string& result, const std::string& format, const 
 {
     result = stringWithFormat(format, args...);
 }
+
+/// Appends the pieces to `out`. A delimiter at the very end adds no empty piece.
+void split(const std::string& text, char delimiter, std::vector<std::string>& out);
 
 } // namespace lolly

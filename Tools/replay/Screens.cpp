@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "LoomApp.h"
+#include "core/GameManager.h"
 #include "factory/BakingScene.h"
 #include "factory/BallMakingScene.h"
 #include "factory/BeatingScene.h"
@@ -13,6 +14,7 @@
 #include "factory/RollingScene.h"
 #include "factory/RotateScene.h"
 #include "factory/SugarScene.h"
+#include "levels/LevelLayer.h"
 
 #include <functional>
 #include <map>
@@ -48,6 +50,7 @@ const std::map<std::string, SceneMaker>& screens()
         {"RollingScene", RollingScene::scene},
         {"RotateScene", RotateScene::scene},
         {"SugarScene", SugarScene::scene},
+        {"LevelLayer", LevelLayer::scene},
         // clang-format on
     };
     return table;
@@ -63,8 +66,13 @@ std::vector<std::string> screenNames()
     return names;
 }
 
-void openScreen(const std::string& name, [[maybe_unused]] int level)
+void openScreen(const std::string& name, int level)
 {
+    if (name == "LevelLayer") {
+        gameManager().selectedLevel = &gameManager().levelsInfo.at(level - 1);
+        gameManager().selectedCreature = CreatureType::Bite;
+        gameManager().difficulty = Difficulty::Easy;
+    }
     LoomApp::runScene(screens().at(name)());
 }
 
