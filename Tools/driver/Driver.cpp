@@ -69,8 +69,6 @@ void Driver::runFrame()
 {
     clock.advance(1 / kFramesPerSecond);
     running->step();
-    if (running->hasEnded())
-        running->enterBackground();
 }
 
 void Driver::wait(double seconds)

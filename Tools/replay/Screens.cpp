@@ -15,6 +15,7 @@
 #include "factory/RotateScene.h"
 #include "factory/SugarScene.h"
 #include "levels/LevelLayer.h"
+#include "screens/MainMenuScene.h"
 
 #include <functional>
 #include <map>
@@ -51,6 +52,7 @@ const std::map<std::string, SceneMaker>& screens()
         {"RotateScene", RotateScene::scene},
         {"SugarScene", SugarScene::scene},
         {"LevelLayer", LevelLayer::scene},
+        {"MainMenuScene", MainMenuScene::scene},
         // clang-format on
     };
     return table;

@@ -89,6 +89,8 @@ void Runtime::step()
     drainFramePool();
     if (hasSceneLeft)
         parts->textures.dropUnused();
+    if (hasEnded())
+        enterBackground();
 }
 
 const DrawList& Runtime::compose()

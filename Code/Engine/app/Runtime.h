@@ -53,7 +53,7 @@ public:
     void enterBackground();
     void enterForeground();
     bool isInBackground() const;
-    /// The game has asked to quit. The host enters the background and ends.
+    /// The game has quit, and has entered the background so that it is saved. The host ends.
     bool hasEnded() const;
 
     struct Parts;

@@ -1,17 +1,79 @@
-// The hub: the map from which the player goes to every activity.
+// The hub: the map from which the player goes to every activity. MainMenuLayout.cpp builds it,
+// MainMenuTutorial.cpp leads the first-run tour across it, and MainMenuScene.cpp answers the player.
 #pragma once
 
 #include "screens/BaseScene.h"
+#include "screens/Conversation.h"
 
 namespace lolly {
 
+class CandyCard;
+
 class MainMenuScene : public Screen<MainMenuScene, BaseScene> {
+public:
+    void ccTouchesBegan(Touches touches) override;
+    void onBackKey() override;
+
 protected:
-    void init() override
-    {
-        BaseScene::init();
-        setBackground("0_MainMenuScene/background.png");
-    }
+    void init() override;
+
+private:
+    /// What the tour lets the player tap: nothing, everything, or the one thing it points at.
+    enum class Mood { Locked, Free, Restaurant, Factory, Storage, Creature, DemandBoard };
+
+    // Fractions of the background.
+    static constexpr Point kFactorySpot{0.21f, 0.52f};
+    static constexpr Point kStorageSpot{0.395f, 0.62f};
+    static constexpr Point kRestaurantSpot{0.81f, 0.68f};
+    static constexpr Point kCreatureSpot{0.58f, 0.49f};
+    static constexpr Point kDemandBoardSpot{0.805f, 0.41f};
+
+    void setMenuButtons();
+    void addResutrantStats();
+    void setButtons();
+    void updateResutrantStats();
+    void showDemand();
+    void checkForCandy();
+
+    void checkTutorial();
+    TutorialPopup* talk(Conversation::Lines lines, Speaker first, std::function<void()> onEnd);
+    void pointAt(Point spot, bool fromAbove = false);
+    void leadTo(Mood step, Point spot, bool fromAbove = false);
+    void placeFirstOrder();
+    void leadToFactory();
+    bool moodCheck(Mood code) const;
+
+    void startGame();
+    void giveDailyBonus();
+    void announceLevel();
+    static void AdsDelayCallback();
+
+    void factoryButtonCallBack();
+    void storageButtonCallBack();
+    void resturantButtonCallBack();
+    void puffButtonCallBack();
+    void tutorialButtonCallBack();
+    void leaderBoardButtonCallBack();
+    void moreFunButtonCallBack();
+    void dailyButtonCallBack();
+    void missionButtonCallBack();
+    void showStats();
+    void goTo(Scene* scene);
+
+    void disableTouches();
+    void enableTouches();
+    /// Switches the hub's input off, and returns the close handler that gives it back.
+    std::function<void()> yieldToPopup();
+
+    Mood mood = Mood::Locked;
+    bool isExitDialogShown = false;
+    std::vector<Menu*> menus;
+    CandyCard* demandBoard = nullptr;
+    /// While it is visible the restaurant stays shut.
+    Sprite* noCandyBoard = nullptr;
+    Sprite* hintArrow = nullptr;
+    Sprite* missionArrow = nullptr;
+    Node* statsDimmer = nullptr;
 };
 
 } // namespace lolly

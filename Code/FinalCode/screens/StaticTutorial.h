@@ -1,0 +1,10 @@
+// The picture tutorial.
+#pragma once
+
+#include "screens/BaseScene.h"
+
+namespace lolly {
+
+class StaticTutorial : public Screen<StaticTutorial, BaseScene> {};
+
+} // namespace lolly
