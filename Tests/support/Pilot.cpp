@@ -86,40 +86,49 @@ bool Pilot::reach(Waypoint waypoint)
     if (waypoint.isJump && isPlaying())
         takeOff();
     const float column = static_cast<float>(waypoint.column) + 0.5f;
+    int stalledFrames = 0;
     for (int frame = 0; frame < kFramesPerWaypoint && isPlaying(); ++frame) {
-        if (player().isTeleporting()) {
-            driver.up(kSteeringFinger);
-            const bool hasArrived =
-                driver.waitUntil([] { return !player().isTeleporting() && isStanding(); }, 5);
-            driver.down(dragStart(), kSteeringFinger);
-            return hasArrived;
-        }
-        const bool isThere =
-            std::abs(column - place().x) < 0.3f && static_cast<int>(place().y) == waypoint.row;
-        if (isThere && isStanding() && std::abs(player().getVelocity().x) < 1)
+        if (player().isTeleporting())
+            return waitOutTeleport();
+        const float distance = std::abs(column - place().x);
+        const bool isSlow = player().getVelocity().lengthSquared() < 1;
+        if (distance < 0.3f && static_cast<int>(place().y) == waypoint.row && isStanding() && isSlow)
             return true;
-        steerToward(column, waypoint.isJump);
+
+        // A corner that it hangs on takes a hard push; a wall that it failed to climb, another jump.
+        stalledFrames = isSlow ? stalledFrames + 1 : 0;
+        if (stalledFrames > 20 && isStanding())
+            takeOff();
+        else
+            steerToward(column, stalledFrames > 5 || (waypoint.isJump && distance > 2));
     }
     return !isPlaying();
+}
+
+bool Pilot::waitOutTeleport()
+{
+    driver.up(kSteeringFinger);
+    const bool hasArrived = driver.waitUntil([] { return !player().isTeleporting() && isStanding(); }, 5);
+    driver.down(dragStart(), kSteeringFinger);
+    return hasArrived;
 }
 
 void Pilot::takeOff()
 {
     const float column = place().x;
-    driver.down(jumpButton(), kJumpingFinger);
+    driver.runtime().touch(TouchPhase::Began, kJumpingFinger, jumpButton());
     // The jump begins with a stamp, so the creature is on its way once it moves fast, up or down.
     for (int frame = 0; frame < 30 && std::abs(player().getVelocity().y) < 5; ++frame)
         steerToward(column, false);
-    driver.up(kJumpingFinger);
+    driver.runtime().touch(TouchPhase::Ended, kJumpingFinger, jumpButton());
 }
 
-void Pilot::steerToward(float column, bool isAirborne)
+void Pilot::steerToward(float column, bool isUrgent)
 {
-    const float distance = column - place().x;
     const float speed = player().getVelocity().x;
-    const float lack = std::clamp(6 * distance, -kTopSpeed, kTopSpeed) - speed;
+    const float lack = std::clamp(6 * (column - place().x), -kTopSpeed, kTopSpeed) - speed;
     const bool isBraking = lack * speed < 0;
-    const bool isHard = std::abs(lack) > 2 && (isBraking || (isAirborne && std::abs(distance) > 2));
+    const bool isHard = std::abs(lack) > 2 && (isBraking || isUrgent);
     const float drag = ControlsLayer::kDragThreshold * director().frameSize().width * (isHard ? 1.5f : 0.5f);
     driver.move(dragStart() + Point{std::copysign(drag, lack), 0}, kSteeringFinger);
 }

@@ -32,8 +32,9 @@ public:
 
 private:
     bool reach(Waypoint waypoint);
+    bool waitOutTeleport();
     void takeOff();
-    void steerToward(float column, bool isAirborne);
+    void steerToward(float column, bool isUrgent);
     static bool isStanding();
     static bool isPlaying();
 
