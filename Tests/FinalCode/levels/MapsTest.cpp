@@ -7,7 +7,6 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace lolly {
 namespace {
@@ -28,7 +27,6 @@ TEST_P(MapPlay, IsWonByTouchWithAQuarterOfTheTimeToSpare)
     ASSERT_TRUE(Pilot(*this).win());
 
     const double seconds = clock.steadySeconds() - start;
-    RecordProperty("seconds", static_cast<int>(seconds));
     EXPECT_LT(seconds, level == 1 ? 15 : 45);
     EXPECT_EQ(recorded.timesPlayed("Sounds/Key_Collect.wav"), 3);
     EXPECT_GE(gameManager().selectedLevel->starsCount, 3) << "Stars lead the way";
@@ -77,11 +75,13 @@ TEST_P(MapFile, IsWalledInAndHoldsWhatALevelNeeds)
 TEST_P(MapFile, IsRenderedByTiled)
 {
     const std::string picture = temporary.path() + "/map.png";
-    const std::string command = fmt::format("QT_QPA_PLATFORM=offscreen tmxrasterizer --tilesize 8 '{}' '{}'",
+    const std::string command = fmt::format("QT_QPA_PLATFORM=offscreen tmxrasterizer --tilesize 16 '{}' '{}'",
                                             files().find(path).value(), picture);
     ASSERT_EQ(std::system(command.c_str()), 0);
-    // A map whose tile pictures were not found comes out nearly blank, and packs to a fraction of this.
-    EXPECT_GT(std::filesystem::file_size(picture), 8000u);
+    // Where Tiled cannot find a tile's picture it draws a red cross on dark grey.
+    const Bitmap rendered = Bitmap::load(picture);
+    const Color ground = rendered.colorAt(8, rendered.height - 4);
+    EXPECT_TRUE(ground.r > 150 && ground.g > 100) << ground;
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, MapFile, Range(1, kLevelCount + 1), PrintToStringParamName());
