@@ -20,6 +20,13 @@ constexpr int kMouseFinger = 0;
 constexpr int kFirstScreenFinger = 10;
 constexpr auto kMinimisedNap = std::chrono::milliseconds(100);
 
+/// By their place on the keyboard, whatever its layout.
+const std::map<SDL_Scancode, KeyFingers::Role> kLevelKeys{
+    {SDL_SCANCODE_LEFT, KeyFingers::Role::Left},   {SDL_SCANCODE_A, KeyFingers::Role::Left},
+    {SDL_SCANCODE_RIGHT, KeyFingers::Role::Right}, {SDL_SCANCODE_D, KeyFingers::Role::Right},
+    {SDL_SCANCODE_UP, KeyFingers::Role::Jump},     {SDL_SCANCODE_W, KeyFingers::Role::Jump},
+    {SDL_SCANCODE_SPACE, KeyFingers::Role::Jump}};
+
 volatile std::sig_atomic_t hasSignal = 0;
 
 void catchSignals()
@@ -86,6 +93,7 @@ void GameWindow::run(std::unique_ptr<Application> application)
             std::this_thread::sleep_for(kMinimisedNap);
             continue;
         }
+        keyFingers.update();
         runtime.step();
         runtime.present();
         sleepUntilNextFrame();
@@ -130,8 +138,10 @@ void GameWindow::handle(const SDL_Event& event)
         handleFinger(TouchPhase::Ended, event);
         break;
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
-            runtime.key(Key::Back);
+        handleKeyDown(event);
+        break;
+    case SDL_KEYUP:
+        keyFingers.release(event.key.keysym.scancode);
         break;
     default:
         break;
@@ -175,8 +185,19 @@ void GameWindow::handleFinger(TouchPhase phase, const SDL_Event& event)
         fingerIds.erase(finger.fingerId);
 }
 
+void GameWindow::handleKeyDown(const SDL_Event& event)
+{
+    if (event.key.repeat)
+        return;
+    if (event.key.keysym.sym == SDLK_ESCAPE)
+        runtime.key(Key::Back);
+    else if (const auto found = kLevelKeys.find(event.key.keysym.scancode); found != kLevelKeys.end())
+        keyFingers.press(found->first, found->second);
+}
+
 void GameWindow::dropFingers()
 {
+    keyFingers.forget();
     fingerIds.clear();
     runtime.cancelTouches();
 }

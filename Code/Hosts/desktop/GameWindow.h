@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DesktopServices.h"
+#include "KeyFingers.h"
 #include "app/Runtime.h"
 #include "render/sdl/SdlRenderer.h"
 
@@ -33,6 +34,7 @@ private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(int change);
     void handleFinger(TouchPhase phase, const SDL_Event& event);
+    void handleKeyDown(const SDL_Event& event);
     void dropFingers();
     void sleepUntilNextFrame();
 
@@ -43,6 +45,7 @@ private:
     std::unique_ptr<AudioOutput> audio;
     DesktopServices services;
     Runtime runtime;
+    KeyFingers keyFingers{runtime};
 
     /// The touch screen's ids, which can be any 64 bits, and the small ones that the game is given.
     std::map<std::int64_t, int> fingerIds;
