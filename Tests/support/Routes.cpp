@@ -7,7 +7,7 @@ const Route& routeThrough(int level)
     // clang-format off
     static const std::vector<Route> routes{
         // 1. Strawberry meadow
-        {walk(12, 9), jump(16, 8), walk(22, 8), walk(26, 9), jump(29, 8), walk(33, 8)},
+        {walk(11, 9), jump(15, 8), walk(20, 8), walk(24, 9), jump(28, 8), walk(33, 8)},
         // 2. The first doughnut
         {walk(5, 10), jump(9, 9), walk(11, 9), walk(15, 10), walk(18, 10), walk(28, 10), jump(32, 9),
          walk(33, 9), jump(37, 8), walk(39, 8)},
@@ -76,16 +76,16 @@ const Route& routeThrough(int level)
          jump(14, 7), walk(17, 7), jump(21, 6), walk(24, 6), jump(28, 7), walk(30, 7), walk(33, 7),
          walk(40, 17), jump(44, 16), walk(46, 16), jump(50, 15), walk(54, 15)},
         // 20. Doughnut maze
-        {walk(8, 16), walk(12, 17), walk(32, 8), jump(35, 6), walk(36, 6), walk(40, 8), walk(24, 17),
-         jump(20, 17), walk(19, 17), walk(16, 17), walk(3, 8), jump(7, 7), walk(8, 7), walk(12, 8),
-         walk(17, 8), jump(21, 7), walk(25, 8)},
+        {walk(8, 16), walk(12, 17), walk(32, 8), jump(35, 6), walk(36, 6), walk(40, 8), walk(23, 17),
+         jump(19, 17), walk(16, 17), walk(3, 8), jump(7, 7), walk(8, 7), walk(12, 8), walk(17, 8),
+         jump(21, 7), walk(25, 8)},
         // 21. Jam lake
         {walk(7, 14), jump(11, 14), walk(15, 14), jump(19, 14), walk(24, 14), jump(28, 13), walk(36, 13),
-         jump(37, 11), jump(33, 9), walk(31, 9), walk(34, 9), jump(38, 11), walk(39, 11), walk(43, 14),
+         jump(37, 11), jump(33, 9), walk(30, 9), walk(34, 9), jump(38, 11), walk(39, 11), walk(43, 14),
          walk(48, 14), jump(52, 14), walk(54, 14), jump(57, 12), walk(59, 12)},
         // 22. The sweetest palace
-        {walk(8, 24), jump(12, 24), walk(16, 24), jump(19, 22), walk(21, 22), jump(24, 20), walk(26, 20),
-         walk(30, 22), walk(34, 24), walk(37, 24), jump(41, 24), walk(49, 24), jump(53, 23), walk(8, 13),
+        {walk(8, 24), jump(12, 23), walk(16, 24), jump(19, 22), walk(21, 22), jump(24, 20), walk(27, 20),
+         walk(31, 22), walk(35, 24), walk(38, 24), jump(42, 24), walk(49, 24), jump(53, 23), walk(8, 13),
          jump(12, 12), walk(14, 12), jump(18, 11), walk(20, 11), jump(24, 11), walk(32, 11), jump(36, 11),
          walk(39, 11)},
     };
