@@ -6,19 +6,23 @@
 #include "factory/BakingScene.h"
 #include "factory/BallMakingScene.h"
 #include "factory/BeatingScene.h"
+#include "factory/CottonToppingScene.h"
 #include "factory/CuttingScene.h"
 #include "factory/FlavorSelection.h"
 #include "factory/FreezingScene.h"
 #include "factory/IngredientScene.h"
 #include "factory/PolishScene.h"
+#include "factory/PopupLayer.h"
 #include "factory/RollingScene.h"
 #include "factory/RotateScene.h"
 #include "factory/SugarScene.h"
+#include "factory/ToppingScene.h"
 #include "levels/LevelLayer.h"
 #include "screens/MainMenuScene.h"
 
 #include <functional>
 #include <map>
+#include <span>
 
 namespace lolly {
 namespace {
@@ -36,6 +40,14 @@ using SceneMaker = std::function<Scene*()>;
     };
 }
 
+void showItemPicker(Layer& screen)
+{
+    std::vector<BaseItem*> items;
+    for (Decoration& item : std::span(gameManager().flavorThreeAddOns).subspan(2, 6))
+        items.push_back(&item);
+    screen.add(PopupLayer::create({}, {}, items));
+}
+
 const std::map<std::string, SceneMaker>& screens()
 {
     static const std::map<std::string, SceneMaker> table{
@@ -43,14 +55,17 @@ const std::map<std::string, SceneMaker>& screens()
         {"BakingScene", BakingScene::scene},
         {"BallMakingScene", BallMakingScene::scene},
         {"BeatingScene", BeatingScene::scene},
+        {"CottonToppingScene", CottonToppingScene::scene},
         {"CuttingScene", CuttingScene::scene},
         {"FlavorSelection", FlavorSelection::scene},
         {"FreezingScene", FreezingScene::scene},
         {"IngredientScene", IngredientScene::scene},
         {"PolishScene", PolishScene::scene},
+        {"PopupLayer", overPlainScreen(showItemPicker)},
         {"RollingScene", RollingScene::scene},
         {"RotateScene", RotateScene::scene},
         {"SugarScene", SugarScene::scene},
+        {"ToppingScene", ToppingScene::scene},
         {"LevelLayer", LevelLayer::scene},
         {"MainMenuScene", MainMenuScene::scene},
         // clang-format on

@@ -1,17 +1,40 @@
-// Where a batch is decorated and collected.
+// The end of the candy line: icing, a wrapper and any number of add-ons for the candy, and the button
+// that collects the batch.
 #pragma once
 
-#include "screens/BaseScene.h"
+#include "factory/DecorationScene.h"
 
 namespace lolly {
 
-class ToppingScene : public Screen<ToppingScene, BaseScene> {
-protected:
-    void init() override
-    {
-        BaseScene::init();
-        setBackground("4_IngredientScene/bg.png");
-    }
+enum ToppingMode {
+    /// No button leads to this one.
+    kToppingModeCoating = 91,
+    kToppingModeIcing,
+    kToppingModeWrapper,
+    kToppingModeAddOnZero,
+    kToppingModeAddOnOne,
+    kToppingModeAddOnThree,
+};
+
+class ToppingScene : public Screen<ToppingScene, DecorationScene> {
+public:
+    ToppingScene();
+
+    void nextBtnPressed() override;
+    void prevBtnPressed() override;
+
+private:
+    void init() override;
+    void addModes();
+    std::vector<Sprite*> draggables() const override;
+    void setInputEnabled(bool isEnabled) override;
+    void bookBatch() override;
+
+    Sprite* candySprite = nullptr;
+    Sprite* coatingSprite = nullptr;
+    Sprite* icingSprite = nullptr;
+    Sprite* wrapperSprite = nullptr;
+    std::vector<Sprite*> placedAddOns;
 };
 
 } // namespace lolly
