@@ -90,8 +90,8 @@ void MainMenuScene::AdsDelayCallback()
     if (--game.adsDelayCounter > 3)
         return;
     game.adsDelayCounter = GameManager::kAdsDelay;
-    BrambleAdServiceX::sharedBrambleAdServiceX().BAS_ShowInterstitial(game.isGameEndAdNext ? "game_end"
-                                                                                           : "game_start");
+    const char* placement = game.isGameEndAdNext ? kPlacementGameEnd : kPlacementGameStart;
+    BrambleAdServiceX::sharedBrambleAdServiceX().BAS_ShowInterstitial(placement);
     game.isGameEndAdNext = !game.isGameEndAdNext;
 }
 
