@@ -79,9 +79,10 @@ void LevelTest::play(const Rows& rows, const std::function<void()>& prepare)
 
 const Mission& LevelTest::watch(const std::string& eventName)
 {
-    static const auto rows = missionManager().getCurrentActiveMissions();
-    Catagory& category = *rows.at(eventName == kEventDeliver ? 0 : 3).catagory;
-    return *category.activeMissions.emplace_back(std::make_shared<MissionSimpleCounter>(1000, eventName, ""));
+    const auto mission = std::make_shared<MissionSimpleCounter>(1000, eventName, "");
+    mission->reward.candy = &gameManager().candies.front();
+    missionManager().getCurrentActiveMissions().front().catagory->activeMissions.push_back(mission);
+    return *mission;
 }
 
 void LevelTest::steer(float share)
