@@ -82,7 +82,7 @@ public:
 private:
     static constexpr double kSlideSeconds = 1.1;
     /// A row's share of the panel's height.
-    static constexpr float kRowShare = 0.235f;
+    static constexpr float kRowShare = 0.214f;
 };
 
 } // namespace lolly

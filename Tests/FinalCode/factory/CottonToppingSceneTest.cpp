@@ -72,6 +72,19 @@ TEST_F(CottonDecoration, ANewTagHangsWhereTheLastWasButANewAddOnStartsAfresh)
     EXPECT_THAT(placeOf(addOns[1]), IsNear(onBackground(0.7f, 0.7f)));
 }
 
+TEST_F(CottonDecoration, DraggingGoesOnBehindTheDialog)
+{
+    open(kCottonFlavor);
+    const Decorations& addOns = gameManager().cottonAddOns;
+    choose("add");
+    pick(addOns[0]);
+    pick(addOns.back());
+    ASSERT_TRUE(sees(kYes));
+
+    drag(placeOf(addOns[0]), onBackground(0.85f, 0.8f));
+    EXPECT_THAT(placeOf(addOns[0]), IsNear(onBackground(0.85f, 0.8f)));
+}
+
 TEST_F(CottonDecoration, TakesNoPartInTheTutorial)
 {
     open(kCottonFlavor);

@@ -1,5 +1,6 @@
 // What the two decoration screens have in common, played on both.
 #include "core/MissionManager.h"
+#include "core/MissionTypeCounter.h"
 #include "support/DecorationTest.h"
 
 namespace lolly {
@@ -140,6 +141,7 @@ TEST_P(Decorating, CollectingBooksOneBatchAndLeadsToTheHub)
 {
     begin();
     Candy& candy = gameManager().candies[line.flavor];
+    dynamic_cast<MissionTypeCounter&>(mission(1)).targetCandy = &candy;
     EXPECT_THAT(reportedScreens(), Contains(line.screenName));
 
     const Point collect = centerOf(kCollect);
@@ -150,8 +152,7 @@ TEST_P(Decorating, CollectingBooksOneBatchAndLeadsToTheHub)
     EXPECT_EQ(gameManager().playerState.totalEarning, 500);
     EXPECT_EQ(gameManager().xpClass.xp, 20);
     EXPECT_THAT(events(), Contains("Reward|Button|Collect_Candy_" + candy.displayName()).Times(1));
-    EXPECT_EQ(mission(1).current,
-              mission(1).getUIString() == "Make 10 " + candy.displayName() + "." ? 10 : 0);
+    EXPECT_EQ(mission(1).current, 10);
 
     wait(1);
     EXPECT_TRUE(sees(candy.getButtonImageName()));
