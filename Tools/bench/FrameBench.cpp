@@ -2,17 +2,16 @@
 // and through bare SDL calls.
 
 #include "Engine.h"
-#include "bench/Drawing.h"
-#include "driver/Driver.h"
+#include "bench/Stage.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <random>
 
-namespace engine {
+namespace lolly {
 namespace {
 
-constexpr Size kFrame{1280, 720};
 constexpr int kSpriteCount = 300;
 constexpr int kSpriteOpacity = 160;
 
@@ -27,7 +26,7 @@ std::vector<Placing> placings()
     std::uniform_real_distribution<float> fraction;
     std::vector<Placing> all(kSpriteCount);
     for (Placing& each : all)
-        each = {{kFrame.width * fraction(chance), kFrame.height * fraction(chance)}, 360 * fraction(chance)};
+        each = {{kBenchFrame.width * fraction(chance), kBenchFrame.height * fraction(chance)}, 360 * fraction(chance)};
     return all;
 }
 
@@ -46,17 +45,11 @@ Bitmap spritePicture()
     return filled(64, 64, 0xc0c04070);
 }
 
-void startWithPixels(Driver& driver)
-{
-    driver.options.frameSize = kFrame;
-    driver.options.hasPixels = true;
-    driver.start();
-}
-
 void engineFrame(benchmark::State& state)
 {
-    Driver driver;
-    startWithPixels(driver);
+    Driver& driver = stage();
+    director().setContentScale(1);
+    director().setDesignResolution(kBenchFrame);
     Layer* layer = Layer::create();
     layer->place(Sprite::create(SpriteFrame::fromTexture(renderer().createTexture(backgroundPicture()))),
                  kCenter);
@@ -86,6 +79,9 @@ struct BareBatch {
         SDL_SetTextureBlendMode(texture, mode);
     }
 
+    BareBatch(const BareBatch&) = delete;
+    ~BareBatch() { SDL_DestroyTexture(texture); }
+
     void add(const Placing& placing, Uint8 opacity)
     {
         const Transform transform =
@@ -94,7 +90,7 @@ struct BareBatch {
         for (const Point corner : {Point{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
             const Point point = transform.apply(size.at(corner.x, corner.y) - size.center());
             vertices.push_back(
-                {{point.x, kFrame.height - point.y}, {255, 255, 255, opacity}, {corner.x, corner.y}});
+                {{point.x, kBenchFrame.height - point.y}, {255, 255, 255, opacity}, {corner.x, corner.y}});
         }
         indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
     }
@@ -113,10 +109,9 @@ struct BareBatch {
 
 void bareFrame(benchmark::State& state)
 {
-    Driver driver;
-    startWithPixels(driver);
+    stage();
     BareBatch background(backgroundPicture(), SDL_BLENDMODE_NONE);
-    background.add({kFrame.center(), 0}, kOpaque);
+    background.add({kBenchFrame.center(), 0}, kOpaque);
     BareBatch sprites(spritePicture(), SDL_BLENDMODE_BLEND);
     for (const Placing& placing : placings())
         sprites.add(placing, kSpriteOpacity);
@@ -134,4 +129,4 @@ BENCHMARK(engineFrame)->Name("Frame/Engine")->Unit(benchmark::kMillisecond);
 BENCHMARK(bareFrame)->Name("Frame/Bare")->Unit(benchmark::kMillisecond);
 
 } // namespace
-} // namespace engine
+} // namespace lolly

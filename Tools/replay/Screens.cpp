@@ -1,7 +1,7 @@
 #include "replay/Screens.h"
 
 #include "Engine.h"
-#include "LoomApp.h"
+#include "core/Skyloft.h"
 #include "core/GameManager.h"
 #include "factory/BakingScene.h"
 #include "factory/BallMakingScene.h"
@@ -90,6 +90,7 @@ void openScreen(const std::string& name, int level)
         gameManager().selectedCreature = CreatureType::Bite;
         gameManager().difficulty = Difficulty::Easy;
     }
+    Skyloft::setBrambleDirector();
     LoomApp::runScene(screens().at(name)());
 }
 

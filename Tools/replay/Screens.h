@@ -6,6 +6,9 @@
 
 namespace lolly {
 
+/// The class of the screen under a popup that is opened by itself.
+inline constexpr auto kPlainScreen = "ColorLayer";
+
 std::vector<std::string> screenNames();
 
 /// Puts the screen in place of the running one at the end of the frame. `level` counts from 1 and
