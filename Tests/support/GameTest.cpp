@@ -3,6 +3,7 @@
 #include "files/UserDefaults.h"
 #include "replay/Game.h"
 #include "replay/Screens.h"
+#include "scene/Director.h"
 
 namespace lolly {
 
@@ -21,6 +22,12 @@ void GameTest::launchAt(const std::string& screenName, const std::function<void(
             prepare();
         openScreen(screenName, level);
     });
+}
+
+Layer& GameTest::launchPlain()
+{
+    launchGame([] { LoomApp::runScene(Scene::create(Layer::create())); });
+    return director().runningScene()->screen();
 }
 
 std::optional<std::string> GameTest::saved(const std::string& key) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Loom++.h"
+#include "scene/Layer.h"
 #include "support/DrivenTest.h"
 
 namespace lolly {
@@ -15,6 +16,8 @@ public:
     /// Opens a screen by its class name in place of the splash. `prepare` runs first, to set the game's state
     /// up.
     void launchAt(const std::string& screenName, const std::function<void()>& prepare = {}, int level = 1);
+    /// Runs an empty screen in place of the splash, so that nothing plays but what the test starts.
+    Layer& launchPlain();
     /// Before the launch: the store of a player who has finished the first-run tutorial.
     void skipTutorial() { options.store["tutorial"] = "true"; }
 

@@ -2,6 +2,10 @@
 
 #include "Engine.h"
 #include "core/Skyloft.h"
+#include "LoomApp.h"
+#include "bridges/BrambleHouseAdsX.h"
+#include "bridges/BrambleParentalGateX.h"
+#include "bridges/BramblePrivacyPolicyX.h"
 #include "core/GameManager.h"
 #include "factory/BakingScene.h"
 #include "factory/BallMakingScene.h"
@@ -19,6 +23,8 @@
 #include "factory/ToppingScene.h"
 #include "levels/LevelLayer.h"
 #include "screens/MainMenuScene.h"
+#include "screens/MessageLayer.h"
+#include "screens/PauseLayer.h"
 
 #include <functional>
 #include <map>
@@ -40,6 +46,29 @@ using SceneMaker = std::function<Scene*()>;
     };
 }
 
+void showHouseAdvert(Layer& screen)
+{
+    // It goes on the running scene, which this one is not yet.
+    screen.run([] { BrambleHouseAdsX::sharedBrambleHouseAdsX().BHA_showHouseInterstitialAd(); });
+}
+
+void showParentalGate(Layer& screen)
+{
+    screen.add(BrambleParentalGateX::create({}, {}));
+}
+
+void showMessage(Layer& screen)
+{
+    MessageLayer::create("Your candies are ready!", {})->showOn(&screen, 0);
+}
+
+void showPauseLayer(Layer& screen)
+{
+    PauseLayer* pause = screen.add(PauseLayer::create({}));
+    pause->add(Menu::create(
+        {makeButton("Dailog/button_ok.png", pause->center(), [pause] { pause->onCrossButtonClicked(); })}));
+}
+
 void showItemPicker(Layer& screen)
 {
     std::vector<BaseItem*> items;
@@ -55,11 +84,16 @@ const std::map<std::string, SceneMaker>& screens()
         {"BakingScene", BakingScene::scene},
         {"BallMakingScene", BallMakingScene::scene},
         {"BeatingScene", BeatingScene::scene},
+        {"BrambleHouseAdsX", overPlainScreen(showHouseAdvert)},
+        {"BrambleParentalGateX", overPlainScreen(showParentalGate)},
+        {"BramblePrivacyPolicyX", overPlainScreen(BramblePrivacyPolicyX::showPrivacyPolicy)},
         {"CottonToppingScene", CottonToppingScene::scene},
         {"CuttingScene", CuttingScene::scene},
         {"FlavorSelection", FlavorSelection::scene},
         {"FreezingScene", FreezingScene::scene},
         {"IngredientScene", IngredientScene::scene},
+        {"MessageLayer", overPlainScreen(showMessage)},
+        {"PauseLayer", overPlainScreen(showPauseLayer)},
         {"PolishScene", PolishScene::scene},
         {"PopupLayer", overPlainScreen(showItemPicker)},
         {"RollingScene", RollingScene::scene},

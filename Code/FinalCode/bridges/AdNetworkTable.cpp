@@ -1,6 +1,7 @@
 #include "bridges/AdNetworkTable.h"
 
 #include "bridges/BrambleAdServiceX.h"
+#include "bridges/BrambleHouseAdsX.h"
 #include "bridges/networks/AdColonyX.h"
 #include "bridges/networks/AdMobX.h"
 #include "bridges/networks/Airpush.h"
@@ -24,7 +25,7 @@ constexpr char kFlurrySpace[] = "VIDEO_AD_SPACE";
 
 void nothing() {}
 
-// The host asks these networks by itself, or has no call for them.
+// The host has no call for these.
 constexpr auto BAS_PH_ShowInterstitial = nothing;
 constexpr auto BAS_IM_ShowInterstitial = nothing;
 constexpr auto BAS_AC_PlayVideoAd = nothing;
@@ -44,7 +45,10 @@ constexpr auto BAS_AP_StartInterstitial = Airpush::startAirpushSmartAds;
 constexpr auto BAS_SA_InitInterstitial = StartAppX::SA_initInterstial;
 constexpr auto BAS_SA_ShowInterstitial = StartAppX::SA_presentInterstial;
 
-void BAS_HA_ShowHouseAdInterstitial() {}
+void BAS_HA_ShowHouseAdInterstitial()
+{
+    BrambleHouseAdsX::sharedBrambleHouseAdsX().BHA_showHouseInterstitialAd();
+}
 
 void BAS_PH_InitInterstitial()
 {

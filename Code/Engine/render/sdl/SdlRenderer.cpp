@@ -116,6 +116,12 @@ SdlRenderer::SdlRenderer(const std::string& title, Size frameSize, WindowMode mo
 
 SdlRenderer::~SdlRenderer() = default;
 
+void SdlRenderer::dropWindowEvents()
+{
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
 SDL_Window* SdlRenderer::window() const
 {
     return device->window;

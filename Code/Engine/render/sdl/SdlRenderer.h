@@ -28,6 +28,9 @@ public:
     void present(const DrawList& quads) override;
     Bitmap capture(const DrawList& quads) override;
 
+    /// Keeps the window answering, for a host that takes its input from elsewhere.
+    static void dropWindowEvents();
+
     SDL_Window* window() const;
     SDL_Renderer* handle() const;
 
