@@ -1,12 +1,11 @@
 #include "replay/Screens.h"
 
 #include "Engine.h"
-#include "core/Skyloft.h"
-#include "LoomApp.h"
 #include "bridges/BrambleHouseAdsX.h"
 #include "bridges/BrambleParentalGateX.h"
 #include "bridges/BramblePrivacyPolicyX.h"
 #include "core/GameManager.h"
+#include "core/Skyloft.h"
 #include "factory/BakingScene.h"
 #include "factory/BallMakingScene.h"
 #include "factory/BeatingScene.h"
@@ -22,9 +21,13 @@
 #include "factory/SugarScene.h"
 #include "factory/ToppingScene.h"
 #include "levels/LevelLayer.h"
+#include "screens/CandyStorageScene.h"
 #include "screens/MainMenuScene.h"
 #include "screens/MessageLayer.h"
+#include "screens/MissionsScene.h"
 #include "screens/PauseLayer.h"
+#include "screens/RestaurantScene.h"
+#include "screens/SplashScene.h"
 
 #include <functional>
 #include <map>
@@ -101,6 +104,10 @@ const std::map<std::string, SceneMaker>& screens()
         {"SugarScene", SugarScene::scene},
         {"ToppingScene", ToppingScene::scene},
         {"LevelLayer", LevelLayer::scene},
+        {"CandyStorageScene", CandyStorageScene::scene},
+        {"MissionsScene", MissionsScene::scene},
+        {"RestaurantScene", RestaurantScene::scene},
+        {"SplashScene", SplashScene::scene},
         {"MainMenuScene", MainMenuScene::scene},
         // clang-format on
     };

@@ -70,6 +70,13 @@ int GameManager::totalDemand() const
     return total;
 }
 
+bool GameManager::canFeedAnyChild() const
+{
+    return std::ranges::any_of(children, [](const Child& child) {
+        return child.demand > 0 && child.favoriteCandy->transportedCount > 0;
+    });
+}
+
 void GameManager::deliverStoredCandies()
 {
     for (Candy& candy : candies)

@@ -35,6 +35,8 @@ public:
     Candy& candyOf(const Flavor& flavor) { return candies[indexOf(flavor)]; }
     /// What all the children want, together.
     int totalDemand() const;
+    /// Some child wants a candy that the restaurant has in stock.
+    bool canFeedAnyChild() const;
     /// Moves every stored candy to the restaurant. The missions are not told.
     void deliverStoredCandies();
     /// Keeps the meter between empty and full.

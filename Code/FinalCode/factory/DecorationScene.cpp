@@ -174,7 +174,7 @@ void DecorationScene::mapButtonClicked()
     dimBackground();
     RestaurantPopup::create(true, kPopupFactoryBatch, [this] {
         onHomeButtonClicked();
-    })->growOn(this, kPopupZ, 0.25f, 0.75f, {});
+    })->openOn(this, kPopupZ);
 }
 
 void DecorationScene::storeCandies()

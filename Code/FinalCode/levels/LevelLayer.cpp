@@ -3,7 +3,6 @@
 #include "audio/Audio.h"
 #include "base/Text.h"
 #include "bridges/GoogleAnalyticsX.h"
-#include "core/Fonts.h"
 #include "core/GameManager.h"
 #include "core/MissionManager.h"
 #include "core/Skyloft.h"
@@ -14,6 +13,7 @@
 #include "levels/Level.h"
 #include "levels/Player.h"
 #include "screens/Navigation.h"
+#include "screens/Widgets.h"
 
 namespace lolly {
 
@@ -59,8 +59,7 @@ void addHomeAndRestart(Layer& overlay)
 void addWinnings(Layer& overlay, int stars)
 {
     const Sprite* coin = addPicture(overlay, "LevelEnd/coin.png", {0.38f, 0.5f}, kOverlayCountZ);
-    Label* count =
-        Label::create(fmt::format("x {}", stars), kFontRocko, GameManager::getHeightAdjustedPoint(150));
+    Label* count = makeAdjustedLabel(fmt::format("x {}", stars), 150);
     count->setAnchor({0, 0.5f});
     overlay.add(count, coin->position() + coin->at(0.5f, 0), kOverlayCountZ);
     addPicture(overlay, "Buttons/restart_button.png", {0.25f, 0.25f})->setTag(kRestartButtonTag);
@@ -198,9 +197,7 @@ void LevelLayer::restartLevelButtonCallback()
 void LevelLayer::nextLevelButtonCallback()
 {
     deliverCandies();
-    const int coins = hudLayer->getCollectibleCount();
-    GoogleAnalyticsX::GA_sendEvent("Currency", "Earned", fmt::format("Amount: {}", coins));
-    gameManager().playerState.earn(coins);
+    earnCoins(hudLayer->getCollectibleCount());
     gameManager().isTeleportTutorialDone = true;
     if (const int xp = xpFor(gameManager().selectedCreature))
         gameManager().xpClass.addXp(xp);

@@ -60,11 +60,6 @@ bool wantsCandy(const Child& child)
     return child.demand > 0;
 }
 
-bool canBeServed(const Child& child)
-{
-    return wantsCandy(child) && child.favoriteCandy->transportedCount > 0;
-}
-
 bool hasCandyInStorage(const Child& child)
 {
     return child.favoriteCandy->createdCount > 0;
@@ -153,7 +148,7 @@ void MainMenuScene::showDemand()
 
 void MainMenuScene::checkForCandy()
 {
-    const bool isServed = anyChild(canBeServed);
+    const bool isServed = gameManager().canFeedAnyChild();
     noCandyBoard->setVisible(!isServed);
     if (isServed)
         return;
