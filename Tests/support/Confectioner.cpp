@@ -21,6 +21,18 @@ void Confectioner::makeUpToDecoration(int flavor)
     }
 }
 
+void Confectioner::collect()
+{
+    test.tapOn("Common/collect_candy.png");
+    test.wait(kEntranceSeconds);
+}
+
+void Confectioner::openLuckyBox()
+{
+    test.tapOn("RestaurantScene/Popup/Success/Reward_2/box.png");
+    test.waitForScreen("MainMenuScene");
+}
+
 void Confectioner::finishStep()
 {
     const std::string step = test.screen();

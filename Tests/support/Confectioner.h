@@ -14,6 +14,10 @@ public:
 
     /// From the flavour selection to the decoration screen of that flavour's line.
     void makeUpToDecoration(int flavor);
+    /// From a decoration screen to the result popup.
+    void collect();
+    /// From the result popup to the hub, with a random prize on the way.
+    void openLuckyBox();
     /// Does the work of the step on screen, until its next button shows.
     void finishStep();
     /// Taps a button that leads to another screen, and waits for the fade.
