@@ -21,6 +21,9 @@
 #include "factory/SugarScene.h"
 #include "factory/ToppingScene.h"
 #include "levels/LevelLayer.h"
+#include "levels/LevelSelectionScene.h"
+#include "levels/MainMenu.h"
+#include "levels/PuffSelectionScene.h"
 #include "screens/CandyStorageScene.h"
 #include "screens/MainMenuScene.h"
 #include "screens/MessageLayer.h"
@@ -108,6 +111,9 @@ const std::map<std::string, SceneMaker>& screens()
         {"MissionsScene", MissionsScene::scene},
         {"RestaurantScene", RestaurantScene::scene},
         {"SplashScene", SplashScene::scene},
+        {"LevelSelectionScene", LevelSelectionScene::scene},
+        {"MainMenu", MainMenu::scene},
+        {"PuffSelectionScene", PuffSelectionScene::scene},
         {"MainMenuScene", MainMenuScene::scene},
         // clang-format on
     };

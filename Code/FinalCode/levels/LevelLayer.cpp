@@ -9,6 +9,7 @@
 #include "core/SoundManager.h"
 #include "files/UserDefaults.h"
 #include "levels/ControlsLayer.h"
+#include "levels/Creature.h"
 #include "levels/HudLayer.h"
 #include "levels/Level.h"
 #include "levels/Player.h"
@@ -23,11 +24,6 @@ constexpr const char* kCurrentLevelKey = "currentLevel";
 
 enum Tag { kFadeLayerTag = 2, kHomeButtonTag = 10, kRestartButtonTag, kNextButtonTag, kContinueButtonTag };
 enum ZOrder { kOverlayContentZ = 5, kOverlayCountZ = 7, kOverlayZ = 900, kLeavingZ = 1000 };
-
-int xpFor(CreatureType creature)
-{
-    return creature == CreatureType::Bite ? 30 : creature == CreatureType::Cottie ? 20 : 0;
-}
 
 void deliverCandies()
 {
@@ -183,9 +179,7 @@ void LevelLayer::showLevelComplete(bool isWon)
 void LevelLayer::levelSceneButtonCallback()
 {
     isLeaving = true;
-    // Large enough to cover the frame in the menu set-up as well, which comes before this screen goes.
-    auto* white = add(ColorLayer::create(kWhite, 0, {5000, 5000}), level->getCameraPosition(), kLeavingZ);
-    white->run(sequence({fadeIn(0.5f), [] { gotoMainMenu(); }}));
+    whiteOut(*this, kLeavingZ, gotoMainMenu, level->getCameraPosition());
 }
 
 void LevelLayer::restartLevelButtonCallback()
@@ -199,8 +193,7 @@ void LevelLayer::nextLevelButtonCallback()
     deliverCandies();
     earnCoins(hudLayer->getCollectibleCount());
     gameManager().isTeleportTutorialDone = true;
-    if (const int xp = xpFor(gameManager().selectedCreature))
-        gameManager().xpClass.addXp(xp);
+    gameManager().xpClass.addXp(Creature::of(gameManager().selectedCreature).xp);
     levelSceneButtonCallback();
 }
 

@@ -17,6 +17,12 @@ void fadeToHub()
     fadeToScreen(MainMenuScene::scene());
 }
 
+void whiteOut(Node& screen, int z, const Action& then, Point corner)
+{
+    // Large enough to cover the frame under either set-up.
+    screen.add(ColorLayer::create(kWhite, 0, {5000, 5000}), corner, z)->run(sequence({fadeIn(0.5f), then}));
+}
+
 void startMusic(const std::string& file)
 {
     soundManager().playBackgroundMusic(file);

@@ -11,6 +11,9 @@ namespace lolly {
 /// The half-second fade through white.
 void fadeToScreen(Scene* scene);
 void fadeToHub();
+/// Fades a sheet of white in over the screen and then calls `then`. It hides a change of the
+/// director's set-up. `corner` is where the screen's camera is.
+void whiteOut(Node& screen, int z, const Action& then, Point corner = {});
 
 /// With the music switch off the tune waits, paused, for the switch to resume it.
 void startMusic(const std::string& file);

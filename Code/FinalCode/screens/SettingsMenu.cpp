@@ -4,6 +4,7 @@
 #include "bridges/RateX.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
+#include "screens/TutorialPopup.h"
 
 namespace lolly {
 
@@ -65,6 +66,8 @@ SettingsMenu::SettingsMenu(Point hinge, MenuItem::Handler onHome, MenuItem::Hand
     for (const FannedButton& button : fan)
         add(button.item, hinge)->setVisible(false);
     settingsItem = add(makeButton("BaseScene/button_menu.png", hinge, [this] { onMenuButtonClicked(); }));
+    // The settings stay within reach during a conversation.
+    claimTouches(TutorialPopup::kPriority - 1);
 }
 
 void SettingsMenu::onMenuButtonClicked()

@@ -13,8 +13,8 @@ TutorialPopup::TutorialPopup(const std::string& text, Speaker speaker, std::func
     bubbleItem = makeButton(isCottie ? "Tutorial/cottie_buble.png" : "Tutorial/kid_bubble.png",
                             characterSprite->at(isCottie ? -0.85f : 2, 0.8f), [this] { addMoreClicked(); });
     bubbleItem->place(makeLabel(text, 30, kTextPink, kFontRemember), {0.5f, 0.54f});
-    characterSprite->add(Menu::create({bubbleItem}), 1);
-    setTouchEnabled(true);
+    characterSprite->add(Menu::create({bubbleItem}), 1)->claimTouches(kPriority - 1);
+    claimTouches(kPriority);
 }
 
 void TutorialPopup::addFlavorImage(const std::string& picture)
@@ -27,10 +27,11 @@ void TutorialPopup::changeKidImage()
     characterSprite->setPicture("Tutorial/kid_smiling.png");
 }
 
-void TutorialPopup::ccTouchesBegan(Touches)
+bool TutorialPopup::ccTouchBegan(const Touch&)
 {
-    setTouchEnabled(false);
+    stopClaimingTouches();
     addMoreClicked();
+    return true;
 }
 
 void TutorialPopup::addMoreClicked()

@@ -12,6 +12,9 @@ enum class Speaker { Child, Cottie };
 
 class TutorialPopup : public Layer {
 public:
+    /// Ahead of the screen's own buttons, which would swallow the tap and, in a tutorial, do nothing with it.
+    static constexpr int kPriority = Menu::kPriority - 1;
+
     static TutorialPopup* create(const std::string& text, Speaker speaker, std::function<void()> onTap)
     {
         return make<TutorialPopup>(text, speaker, std::move(onTap));
@@ -23,7 +26,7 @@ public:
     /// Makes the child smile.
     void changeKidImage();
 
-    void ccTouchesBegan(Touches) override;
+    bool ccTouchBegan(const Touch&) override;
 
 private:
     void addMoreClicked();

@@ -39,7 +39,8 @@ TEST_F(Hub, EachButtonCanBeReachedOnATabletAndLeadsToItsScreen)
     for (const auto& [button, screenName] : kRoads) {
         recorded.clear();
         tapOn(button);
-        EXPECT_EQ(recorded.timesPlayed(kClick), 1) << screenName;
+        // The restaurant clicks once more, as it selects its first candy.
+        EXPECT_EQ(recorded.timesPlayed(kClick), button == kRestaurant ? 2 : 1) << screenName;
         waitForScreen(screenName, 1);
         reenterHub();
     }

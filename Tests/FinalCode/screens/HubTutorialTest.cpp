@@ -66,8 +66,10 @@ TEST_F(HubTour, TheTitlePansDownToTheMapOnceARun)
 TEST_F(HubTour, BeginsWithTheRestaurant)
 {
     openHub();
-    hear(kChild, "Hey I'm Elsa");
-    EXPECT_FALSE(leavesBy(kRestaurant));
+    EXPECT_THAT(texts(), Contains(StartsWith("Hey I'm Elsa")));
+    tapOn("BaseScene/button_menu.png");
+    EXPECT_TRUE(sees("BaseScene/button_camera.png") && sees(kChild)) << "the settings stay within reach";
+    EXPECT_FALSE(leavesBy(kRestaurant)) << "a tap over a button only moves the talk on";
     hear(kCottie, "Hi there! I'm Cottie");
     expectOnlyWayOn(kRestaurant);
 }
