@@ -31,6 +31,7 @@
 #include "screens/PauseLayer.h"
 #include "screens/RestaurantScene.h"
 #include "screens/SplashScene.h"
+#include "screens/StaticTutorial.h"
 
 #include <functional>
 #include <map>
@@ -111,6 +112,7 @@ const std::map<std::string, SceneMaker>& screens()
         {"MissionsScene", MissionsScene::scene},
         {"RestaurantScene", RestaurantScene::scene},
         {"SplashScene", SplashScene::scene},
+        {"StaticTutorial", StaticTutorial::scene},
         {"LevelSelectionScene", LevelSelectionScene::scene},
         {"MainMenu", MainMenu::scene},
         {"PuffSelectionScene", PuffSelectionScene::scene},

@@ -114,7 +114,7 @@ void MissionsScene::addRow(const UITO& row, Point position)
                                 [this, row] { claimButtonCallback(row); }));
     } else {
         bar->place(makeAdjustedLabel(row.mission->getRemainingUIString(), 30), {kButtonColumn, 0.35f});
-        rowMenu->add(makeButton("MissionsScene/go_now_button.png", corner + bar->at(kButtonColumn, 0.68f),
+        rowMenu->add(makeButton("MissionsScene/go_now_button.png", corner + bar->at(kButtonColumn, 0.71f),
                                 [this, row] { goButtonCallback(row); }));
     }
 }
