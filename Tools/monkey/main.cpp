@@ -21,6 +21,9 @@ void tourScreens(Driver& driver, Monkey& monkey, long events)
 {
     const std::vector<std::string> names = screenNames();
     for (std::size_t visit = 0; visit < names.size() || monkey.eventCount() < events; ++visit) {
+        // The candy line's steps have pictures only for the flavours that are made there.
+        gameManager().playerState.selectedFlavor =
+            &gameManager().flavors[std::array{0, 1, 3}[monkey.below(3)]];
         openScreen(names[visit % names.size()], 1 + monkey.below(gameManager().levelsCount));
         driver.runFrame();
         // A stay may be too short to last beyond the splash, or long enough for several screens.

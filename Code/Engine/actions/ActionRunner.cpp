@@ -10,6 +10,7 @@ struct ActionRunner::Running {
     int tag;
     Action::Step step;
     double elapsed = 0;
+    bool isUnderWay = false;
 };
 
 void ActionRunner::run(Node& node, const Action& action, int tag)
@@ -32,11 +33,17 @@ void ActionRunner::stopAll()
     running.clear();
 }
 
+void ActionRunner::beginFrame()
+{
+    for (const auto& each : running)
+        each->isUnderWay = true;
+}
+
 void ActionRunner::advance(double seconds)
 {
-    // The copy keeps an action alive while it stops itself, and leaves new ones for the next frame.
+    // The copy keeps an action alive while it stops itself.
     for (const auto& each : std::vector(running)) {
-        if (each->run.isStopped)
+        if (each->run.isStopped || !each->isUnderWay)
             continue;
         each->elapsed += seconds;
         const bool isDone = each->elapsed + kTimeTolerance >= each->duration;

@@ -13,6 +13,8 @@ public:
     void run(Node& node, const Action& action, int tag);
     bool isRunning(int tag) const;
     void stopAll();
+    /// Only actions that were running at this call get the time of the next advance().
+    void beginFrame();
     /// Safe against actions that start or stop actions.
     void advance(double seconds);
 

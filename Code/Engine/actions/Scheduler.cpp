@@ -15,6 +15,7 @@ struct Scheduler::Timer {
     /// None for a timer that fires once.
     std::optional<double> interval;
     double sinceLastTick = 0;
+    bool isUnderWay = false;
 };
 
 void Scheduler::schedule(const std::string& name, float interval, Tick tick)
@@ -55,11 +56,17 @@ bool Scheduler::isScheduled(const std::string& name) const
     return std::ranges::any_of(timers, [&](const auto& timer) { return timer->name == name; });
 }
 
+void Scheduler::beginTimerFrame()
+{
+    for (const auto& timer : timers)
+        timer->isUnderWay = true;
+}
+
 void Scheduler::advanceTimers(double seconds)
 {
-    // The copy keeps a timer alive while it unschedules itself, and leaves new ones for the next frame.
+    // The copy keeps a timer alive while it unschedules itself.
     for (const auto& timer : std::vector(timers)) {
-        if (std::ranges::find(timers, timer) == timers.end())
+        if (!timer->isUnderWay || std::ranges::find(timers, timer) == timers.end())
             continue;
         timer->sinceLastTick += seconds;
         timer->untilDue -= seconds;

@@ -26,6 +26,8 @@ public:
     void unscheduleAll();
     bool isScheduled(const std::string& name) const;
 
+    /// Only timers that were scheduled at this call get the time of the next advanceTimers().
+    void beginTimerFrame();
     /// Safe against timers that schedule or unschedule.
     void advanceTimers(double seconds);
 

@@ -35,11 +35,20 @@ void Director::setNotificationNode(Node* node)
 void Director::advance(double seconds)
 {
     fadeElapsed += seconds;
-    timers.advanceTimers(seconds);
+    std::vector<Ref<Node>> nodes;
     for (Node* root : std::array<Node*, 3>{leaving, running, notificationNode})
         if (root)
-            for (Node* node : root->subtree())
-                node->advance(seconds);
+            root->collect(nodes);
+
+    // What a timer or an action starts must not be given time that passed before it began.
+    timers.beginTimerFrame();
+    for (Node* node : nodes) {
+        node->beginTimerFrame();
+        node->actions.beginFrame();
+    }
+    timers.advanceTimers(seconds);
+    for (Node* node : nodes)
+        node->advance(seconds);
 }
 
 bool Director::changeScenes()

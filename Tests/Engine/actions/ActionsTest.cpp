@@ -81,6 +81,19 @@ TEST_F(ActionsTest, AnActionThatStopsOrRemovesItsNodeGoesNoFurther)
     EXPECT_EQ(stage->children().size(), 1u);
 }
 
+TEST_F(ActionsTest, WhatIsStartedDuringAFrameGetsNoneOfItsTime)
+{
+    Node* later = stage->add(Node::create());
+    int ticks = 0;
+    stage->after(1, [&] {
+        later->run(moveBy(1, {60, 0}));
+        later->schedule("tick", kFrameSeconds, [&] { ++ticks; });
+    });
+    wait(1.5);
+    EXPECT_NEAR(later->position().x, 30, 1e-3);
+    EXPECT_EQ(ticks, 30);
+}
+
 TEST_F(ActionsTest, AnAnimationLoopsAndCanGiveTheOldFrameBack)
 {
     for (const char* name : {"rest.png", "a.png", "b.png"})
