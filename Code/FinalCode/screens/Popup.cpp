@@ -1,5 +1,7 @@
 #include "screens/Popup.h"
 
+#include "screens/TutorialPopup.h"
+
 namespace lolly {
 
 Popup::Popup(const std::string& panelPicture, Handler onClose, Click click)
@@ -8,6 +10,8 @@ Popup::Popup(const std::string& panelPicture, Handler onClose, Click click)
       onClose(std::move(onClose)),
       click(click)
 {
+    // A conversation underneath takes every tap that reaches it.
+    menu->claimTouches(TutorialPopup::kPriority - 1);
 }
 
 void Popup::showOn(Node* parent, int z)

@@ -110,6 +110,22 @@ TEST_F(HubPopups, ANewLevelIsAnnouncedOnceAndWaitsForItsStar)
     EXPECT_FALSE(sees(kStar));
 }
 
+TEST_F(HubPopups, ABonusAndANewLevelComeTogetherAndBothCanBeClosed)
+{
+    openHubAfterTutorial();
+    gameManager().xpClass.addXp(200);
+    away(kDay);
+    reenterHub();
+    wait(1.5);
+    tapOn(kOkay);
+    wait(0.3);
+    EXPECT_TRUE(sees(kStar) && !sees(kOkay));
+    tap({640, 600});
+    wait(0.3);
+    EXPECT_FALSE(sees(kStar));
+    EXPECT_TRUE(leavesBy(kTutorial));
+}
+
 TEST_F(HubPopups, NoThenYesStaysInTheGame)
 {
     openHubAfterTutorial();
@@ -127,6 +143,24 @@ TEST_F(HubPopups, NoThenYesStaysInTheGame)
     EXPECT_FALSE(runtime().hasEnded());
     EXPECT_THAT(recorded.sounds, IsEmpty());
     EXPECT_TRUE(leavesBy(kTutorial));
+}
+
+TEST_F(HubPopups, TheExitDialogAnswersOverAConversation)
+{
+    constexpr auto kFirstLine = "Hey I'm Elsa,\nI love eating candies!";
+    openHub();
+    back();
+    wait(0.8);
+    tapOn("Popup/no.png");
+    wait(0.3);
+    EXPECT_FALSE(sees(kQuestion));
+    EXPECT_TRUE(sees(kFirstLine));
+
+    back();
+    wait(0.8);
+    tapOn("Popup/yes.png");
+    wait(0.3);
+    EXPECT_TRUE(runtime().hasEnded());
 }
 
 TEST_F(HubPopups, QuittingSavesTheGame)

@@ -78,6 +78,28 @@ TEST_F(MissionsScreen, AButtonScrolledOutOfViewTakesNoTap)
     EXPECT_FALSE(director().isChangingScene());
 }
 
+TEST_F(MissionsScreen, ALaterRewardBringsCandiesAndAnEarlyRowLeavesTheListAtItsTop)
+{
+    const Candy* prize = nullptr;
+    open([&] {
+        MissionManager& missions = missionManager();
+        missions.missionListener({nullptr, 300, kEventCoinsMaker});
+        const UITO first = missions.getCurrentActiveMissions()[1];
+        missions.claimMission(first);
+        prize = missions.assignNewMission(*first.catagory).mission->reward.candy;
+        missions.missionListener({nullptr, 600, kEventCoinsMaker});
+    });
+    const Point button = centerOf(kClaim);
+    wait(1.1);
+    recorded.clear();
+    tap(button);
+    wait(1);
+    EXPECT_TRUE(sees(prize->getButtonImageName()) && sees("x1") && sees("x150"));
+    EXPECT_EQ(saved(fmt::format("c_created_{}", gameManager().indexOf(*prize))), "1");
+    EXPECT_THAT(events(), ElementsAre("Engagement|Claimed|factory_icon", "Currency|Earned|Amount: 150",
+                                      "Engagement|Selection|factory_icon"));
+}
+
 TEST_F(MissionsScreen, AnAchievedRowScrollsIntoViewAndItsRewardIsStoredWithTheClaim)
 {
     open([] { missionManager().missionListener({nullptr, 5, kEventCollectCoins}); });

@@ -25,22 +25,19 @@ protected:
         launchAt("RestaurantScene");
     }
 
-    /// Before open(): makes the fifth category's mission count this about this candy.
-    void setMission(const std::string& event, int candy)
+    /// Before open(): makes the category's mission count this about this candy.
+    void setMission(int category, const std::string& event, int candy)
     {
-        options.store.insert({{"isNewUser", "false"},
-                              {"Cat5MsnIndex", "1"},
-                              {"Cat5ActveMsns", "1"},
-                              {"C5M0Obj", "9"},
-                              {"C5M0Ind", std::to_string(candy)},
-                              {"C5M0Cur", "0"},
-                              {"C5M0Typ", event},
-                              {"C5M0UIStr", "-"},
-                              {"C5M0Ach", "false"},
-                              {"C5M0Coins", "1"},
-                              {"C5M0XP", "1"},
-                              {"C5M0RCC", "0"},
-                              {"C5M0RCI", "0"}});
+        options.store["isNewUser"] = "false";
+        for (const char* name : {"MsnIndex", "ActveMsns"})
+            options.store[fmt::format("Cat{}{}", category, name)] = "1";
+        const std::map<std::string, std::string> mission{{"Obj", "9"},   {"Ind", std::to_string(candy)},
+                                                         {"Cur", "0"},   {"Typ", event},
+                                                         {"UIStr", "-"}, {"Ach", "false"},
+                                                         {"Coins", "1"}, {"XP", "1"},
+                                                         {"RCC", "0"},   {"RCI", "0"}};
+        for (const auto& [name, value] : mission)
+            options.store[fmt::format("C{}M0{}", category, name)] = value;
     }
 
     bool looks(int child, const std::string& face) const
@@ -79,9 +76,23 @@ TEST_F(Restaurant, FeedingEveryChildPaysFillsTheMeterAndWinsTheRound)
     Confectioner(*this).openLuckyBox();
 }
 
+TEST_F(Restaurant, OnlyAHungryChildPaysAndCountsForTheMission)
+{
+    setMission(1, "Feed", 0);
+    open({1, 1}, {2, 1});
+    waiter.feed(0);
+    wait(3);
+    waiter.feed(0);
+    EXPECT_TRUE(looks(0, "eat") && sees("x0"));
+    EXPECT_EQ(gameManager().candies[0].transportedCount, 0);
+    EXPECT_EQ(gameManager().children[0].demand, 0);
+    EXPECT_EQ(gameManager().playerState.coins, 2050);
+    EXPECT_EQ(saved("C1M0Cur"), "1");
+}
+
 TEST_F(Restaurant, TheWrongChildIsDisgustedAndRunningOutLosesTheRound)
 {
-    setMission("UnhappyKid", 0);
+    setMission(5, "UnhappyKid", 0);
     open({1, 1}, {1, 0, 7});
     waiter.dropOn(1);
     waitFor("RestaurantScene/Characters/2/disgusted.png", 2.5);
@@ -98,7 +109,7 @@ TEST_F(Restaurant, TheWrongChildIsDisgustedAndRunningOutLosesTheRound)
 
 TEST_F(Restaurant, AMissIsWastedAndAnEmptyGunDropsNothing)
 {
-    setMission("WasteCandy", 0);
+    setMission(5, "WasteCandy", 0);
     open({0, 1}, {1, 1});
     waiter.dropAt(1000);
     tap(kPhone.center());
@@ -112,7 +123,7 @@ TEST_F(Restaurant, AMissIsWastedAndAnEmptyGunDropsNothing)
 
 TEST_F(Restaurant, ACandyIsJudgedAsWhatWasDroppedWhateverIsSelectedMeanwhile)
 {
-    setMission("UnhappyKid", 0);
+    setMission(5, "UnhappyKid", 0);
     open({0, 2}, {5, 5});
     waiter.dropOn(1);
     waiter.select(1);
