@@ -15,32 +15,34 @@ constexpr int kConversationZ = 100;
 TutorialPopup* Conversation::start(BaseScene& screen, Lines lines, Speaker first, std::function<void()> onEnd)
 {
     // The shade lies on the background, so that the HUD bar and the settings stay bright.
-    auto* shade = screen.background->place(kTutorialShadePicture, kCenter, kConversationZ);
-    return screen.add(make<Conversation>(shade, std::move(lines), first, std::move(onEnd)), kConversationZ)
-        ->bubble;
+    auto* darkOverlay = screen.background->place(kTutorialShadePicture, kCenter, kConversationZ);
+    return screen
+        .add(make<Conversation>(darkOverlay, std::move(lines), first, std::move(onEnd)), kConversationZ)
+        ->speechBubble;
 }
 
-Conversation::Conversation(Node* shade, Lines lines, Speaker first, std::function<void()> onEnd)
-    : shade(shade), lines(std::move(lines)), speaker(first), onEnd(std::move(onEnd))
+Conversation::Conversation(Node* darkOverlay, Lines lines, Speaker first, std::function<void()> onEnd)
+    : darkOverlay(darkOverlay), currentConversation(std::move(lines)), speaker(first), onEnd(std::move(onEnd))
 {
-    showLine();
+    showNextConversation();
 }
 
-void Conversation::showLine()
+void Conversation::showNextConversation()
 {
-    bubble = add(TutorialPopup::create(lines.at(lineIndex), speaker, [this] { showNextMessage(); }));
+    speechBubble = add(TutorialPopup::create(currentConversation.at(conversationIndex), speaker,
+                                             [this] { showNextMessage(); }));
 }
 
 void Conversation::showNextMessage()
 {
-    bubble->removeFromParent();
+    speechBubble->removeFromParent();
     soundManager().playSfx("Sounds/tutorial_click.wav");
     speaker = speaker == Speaker::Cottie ? Speaker::Child : Speaker::Cottie;
-    if (++lineIndex < lines.size()) {
-        showLine();
+    if (++conversationIndex < currentConversation.size()) {
+        showNextConversation();
         return;
     }
-    shade->removeFromParent();
+    darkOverlay->removeFromParent();
     removeFromParent();
     onEnd();
 }

@@ -17,18 +17,18 @@ public:
     /// Returns the first line's bubble. There must be at least one line.
     static TutorialPopup* start(BaseScene& screen, Lines lines, Speaker first, std::function<void()> onEnd);
 
-    Conversation(Node* shade, Lines lines, Speaker first, std::function<void()> onEnd);
+    Conversation(Node* darkOverlay, Lines lines, Speaker first, std::function<void()> onEnd);
 
 private:
-    void showLine();
+    void showNextConversation();
     void showNextMessage();
 
-    Node* shade;
-    Lines lines;
+    Node* darkOverlay;
+    Lines currentConversation;
     Speaker speaker;
     std::function<void()> onEnd;
-    std::size_t lineIndex = 0;
-    TutorialPopup* bubble = nullptr;
+    std::size_t conversationIndex = 0;
+    TutorialPopup* speechBubble = nullptr;
 };
 
 } // namespace lolly

@@ -73,7 +73,7 @@ void MainMenuScene::setMenuButtons()
     background->add(leftBar, leftBar->at(0.5f, 0.8f));
     auto* tutorialButton = makeButton(kFolder + "button_tutorial.png", leftBar->at(0.76f, 0.5f),
                                       [this] { tutorialButtonCallBack(); });
-    menus.push_back(leftBar->add(Menu::create({tutorialButton})));
+    leftBarMenu = leftBar->add(Menu::create({tutorialButton}));
 
     auto* rightBar = Sprite::create(kFolder + "base.png");
     background->add(rightBar, background->at(1, 0) + rightBar->at(-0.5f, 0.8f));
@@ -86,7 +86,7 @@ void MainMenuScene::setMenuButtons()
     Point position = rightBar->at(0.1f, 0.5f);
     for (MenuItem* button : buttons)
         button->setPosition(position += button->at(1.08f, 0));
-    menus.push_back(rightBar->add(Menu::create(buttons)));
+    rightBarMenu = rightBar->add(Menu::create(buttons));
 
     MenuItem* missionButton = buttons.back();
     if (const int completed = missionManager().getCompletedMissionsCount(); completed > 0)
@@ -123,7 +123,7 @@ void MainMenuScene::setButtons()
     creature->run(forever(jumpBy(2.5f, {}, 0.05f * backgroundSize.height, 5)));
     addOrnament(background, kFolder + "Puff/static_circle.png", {0.55f, 0.55f});
 
-    menus.push_back(background->add(Menu::create({factory, storage, restaurant, creature}), 10));
+    hubMenu = background->add(Menu::create({factory, storage, restaurant, creature}), 10);
     hintArrow = background->add(makeHiddenArrow());
     checkForCandy();
 }

@@ -114,8 +114,13 @@ void MainMenuScene::resturantButtonCallBack()
     if (noCandyBoard->isVisible()) {
         soundManager().playSfx("Sounds/no_candy.wav");
         blinkItem(noCandyBoard, 1.3f);
-        return;
+    } else {
+        goToResturant();
     }
+}
+
+void MainMenuScene::goToResturant()
+{
     goTo(RestaurantScene::scene());
 }
 
@@ -204,7 +209,7 @@ std::function<void()> MainMenuScene::yieldToPopup()
 void MainMenuScene::disableTouches()
 {
     setTouchEnabled(false);
-    for (Menu* menu : menus)
+    for (Menu* menu : {hubMenu, rightBarMenu, leftBarMenu})
         menu->setEnabled(false);
 }
 
@@ -214,7 +219,7 @@ void MainMenuScene::enableTouches()
         std::exchange(statsDimmer, nullptr)->removeFromParent();
     isExitDialogShown = false;
     setTouchEnabled(true);
-    for (Menu* menu : menus)
+    for (Menu* menu : {hubMenu, rightBarMenu, leftBarMenu})
         menu->setEnabled(true);
 }
 

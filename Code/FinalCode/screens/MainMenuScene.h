@@ -40,6 +40,7 @@ private:
     void pointAt(Point spot, bool fromAbove = false);
     void leadTo(Mood step, Point spot, bool fromAbove = false);
     void placeFirstOrder();
+    void setDemandMood() { mood = Mood::DemandBoard; }
     void leadToFactory();
     bool moodCheck(Mood code) const;
 
@@ -51,6 +52,7 @@ private:
     void factoryButtonCallBack();
     void storageButtonCallBack();
     void resturantButtonCallBack();
+    void goToResturant();
     void puffButtonCallBack();
     void tutorialButtonCallBack();
     void leaderBoardButtonCallBack();
@@ -67,7 +69,9 @@ private:
 
     Mood mood = Mood::Locked;
     bool isExitDialogShown = false;
-    std::vector<Menu*> menus;
+    Menu* hubMenu = nullptr;
+    Menu* rightBarMenu = nullptr;
+    Menu* leftBarMenu = nullptr;
     CandyCard* demandBoard = nullptr;
     /// While it is visible the restaurant stays shut.
     Sprite* noCandyBoard = nullptr;

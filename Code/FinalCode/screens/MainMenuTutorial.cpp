@@ -5,6 +5,18 @@
 #include "core/GameManager.h"
 
 namespace lolly {
+namespace {
+
+const Conversation::Lines restaurantConversation{
+    "Hey I'm Elsa,\nI love eating candies!",
+    "Hi there! I'm Cottie,\n and I'll be your guide in this adventure...\n"
+    "let's head over to the Candy Shop."};
+const Conversation::Lines demandConversation{"Looks like someone wants \nCookies 'n Cream Candy."};
+const Conversation::Lines factoryConversation{"Let's head over to the Candy Factory\n& make some!"};
+const Conversation::Lines teleportConversation{"So how do we take the Candy\nto the Restaurant?",
+                                               "Just tap on the Teleport Area\n& I'll show you how."};
+
+} // namespace
 
 void MainMenuScene::checkTutorial()
 {
@@ -12,18 +24,12 @@ void MainMenuScene::checkTutorial()
     if (game.isTutorialDone) {
         mood = Mood::Free;
     } else if (!game.isRestaurantTutorialDone) {
-        talk({"Hey I'm Elsa,\nI love eating candies!",
-              "Hi there! I'm Cottie,\n and I'll be your guide in this adventure...\nlet's head over to the "
-              "Candy Shop."},
-             Speaker::Child, [this] { leadTo(Mood::Restaurant, kRestaurantSpot); });
+        talk(restaurantConversation, Speaker::Child, [this] { leadTo(Mood::Restaurant, kRestaurantSpot); });
     } else if (!game.isFactoryTutorialDone) {
-        talk({"Looks like someone wants \nCookies 'n Cream Candy."}, Speaker::Child, [this] {
-            placeFirstOrder();
-        })->addFlavorImage("3_FlavorSelection/flavor_0.png");
+        auto* bubble = talk(demandConversation, Speaker::Child, [this] { placeFirstOrder(); });
+        bubble->addFlavorImage("3_FlavorSelection/flavor_0.png");
     } else if (!game.isTeleportTutorialDone) {
-        talk({"So how do we take the Candy\nto the Restaurant?",
-              "Just tap on the Teleport Area\n& I'll show you how."},
-             Speaker::Child, [this] { leadTo(Mood::Creature, kCreatureSpot); });
+        talk(teleportConversation, Speaker::Child, [this] { leadTo(Mood::Creature, kCreatureSpot); });
     } else {
         leadTo(Mood::Restaurant, kRestaurantSpot);
     }
@@ -35,15 +41,14 @@ void MainMenuScene::placeFirstOrder()
     game.children.front().demand = 1;
     game.hasNewDemand = true;
     pointAt(kDemandBoardSpot);
-    after(0.5f, [this] { mood = Mood::DemandBoard; });
+    after(0.5f, [this] { setDemandMood(); });
 }
 
 void MainMenuScene::leadToFactory()
 {
     playClick();
     removeBlackLayer();
-    talk({"Let's head over to the Candy Factory\n& make some!"}, Speaker::Cottie,
-         [this] { leadTo(Mood::Factory, kFactorySpot, true); });
+    talk(factoryConversation, Speaker::Cottie, [this] { leadTo(Mood::Factory, kFactorySpot, true); });
 }
 
 TutorialPopup* MainMenuScene::talk(Conversation::Lines lines, Speaker first, std::function<void()> onEnd)

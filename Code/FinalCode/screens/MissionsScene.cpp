@@ -17,6 +17,7 @@
 namespace lolly {
 namespace {
 
+constexpr auto kSource = "Code/FinalCode/MissionsScene";
 constexpr auto kBarPicture = "MissionsScene/Text_bar.png";
 /// In bar heights.
 constexpr float kRowPitch = 1.05f;
@@ -67,6 +68,11 @@ void MissionsScene::init()
     BaseScene::init();
     GoogleAnalyticsX::GA_sendScreenMeasurement("Mission Screen");
     setBackground("MissionsScene/bg.png");
+    setContent();
+}
+
+void MissionsScene::setContent()
+{
     crossMenu = addCrossButton("1_CandyStorageScene", [this] { crossButtonClicked(); });
     setScrollView();
     populateScrollView();
@@ -74,6 +80,10 @@ void MissionsScene::init()
 
 void MissionsScene::setScrollView()
 {
+    if (!background) {
+        showAssertError(kSource, __func__, 122);
+        return;
+    }
     const Size panel{0.8f * backgroundSize.width, 0.7f * backgroundSize.height};
     scrollView = ScrollView::create(panel, ScrollView::Direction::Vertical);
     background->add(scrollView, background->at(0.5f, 0.4f) - panel.center());
@@ -81,6 +91,10 @@ void MissionsScene::setScrollView()
 
 void MissionsScene::populateScrollView()
 {
+    if (!scrollView) {
+        showAssertError(kSource, __func__, 146);
+        return;
+    }
     const std::vector<UITO> rows = missionManager().getCurrentActiveMissions();
     const float barHeight = Sprite::create(kBarPicture)->height();
     Node* list = scrollView->content();

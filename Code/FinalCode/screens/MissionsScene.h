@@ -16,6 +16,7 @@ protected:
     void init() override;
 
 private:
+    void setContent();
     void setScrollView();
     void populateScrollView();
     void addRow(const UITO& row, Point position);

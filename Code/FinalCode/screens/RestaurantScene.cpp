@@ -29,10 +29,15 @@ void RestaurantScene::init()
     setTouchEnabled(true);
     setBackground("RestaurantScene/background.png");
     addHudLayer(!isLesson());
+    setContent();
+    checkTutorial();
+}
+
+void RestaurantScene::setContent()
+{
     createCandyGun();
     addGrid();
     populateChildren();
-    checkTutorial();
 }
 
 void RestaurantScene::createCandyGun()

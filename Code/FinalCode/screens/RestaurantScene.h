@@ -26,6 +26,7 @@ private:
     /// The lesson's candy and the child who wants it: Muddy Bears.
     static constexpr int kLessonIndex = 4;
 
+    void setContent();
     void createCandyGun();
     void addGrid();
     void populateChildren();

@@ -10,6 +10,11 @@ namespace {
 constexpr float kIconY = 0.525f;
 constexpr Color kXpYellow{252, 255, 0};
 
+void mapScreenButtonCallback()
+{
+    fadeToHub();
+}
+
 } // namespace
 
 ScoreLayer::ScoreLayer(bool showMap) : background(Sprite::create("ScoreLayer/background.png"))
@@ -19,7 +24,7 @@ ScoreLayer::ScoreLayer(bool showMap) : background(Sprite::create("ScoreLayer/bac
     place(background, kCenter);
 
     if (showMap) {
-        mapItem = MenuItem::create("Common/map.png", fadeToHub);
+        mapItem = MenuItem::create("Common/map.png", mapScreenButtonCallback);
         mapItem->setPosition({-0.6f * mapItem->width(), 0.5f * height()});
         background->add(Menu::create({mapItem}), 2);
     }

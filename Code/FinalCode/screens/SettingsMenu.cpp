@@ -54,14 +54,16 @@ void onFeedbackButtonClicked()
 
 SettingsMenu::SettingsMenu(Point hinge, MenuItem::Handler onHome, MenuItem::Handler onCamera) : Menu({})
 {
-    auto* first = gameManager().playerState.isMainMenuScene
-                      ? MenuItem::create("BaseScene/button_feedback.png", onFeedbackButtonClicked)
-                      : MenuItem::create("BaseScene/button_home.png", std::move(onHome));
+    auto* homeItem = MenuItem::create("BaseScene/button_home.png", std::move(onHome));
+    auto* feedbackItem = MenuItem::create("BaseScene/button_feedback.png", onFeedbackButtonClicked);
+    auto* musicItem = MenuItem::create(musicPicture(), onMusicButtonClicked);
+    auto* soundItem = MenuItem::create(soundPicture(), onSoundButtonClicked);
+    auto* cameraItem = MenuItem::create("BaseScene/button_camera.png", std::move(onCamera));
     fan = {
-        {first, {1.2f, 0.3f}},
-        {MenuItem::create(musicPicture(), onMusicButtonClicked), {-0.2f, -1.3f}},
-        {MenuItem::create(soundPicture(), onSoundButtonClicked), {0.8f, -1.5f}},
-        {MenuItem::create("BaseScene/button_camera.png", std::move(onCamera)), {1.5f, -0.7f}},
+        {gameManager().playerState.isMainMenuScene ? feedbackItem : homeItem, {1.2f, 0.3f}},
+        {musicItem, {-0.2f, -1.3f}},
+        {soundItem, {0.8f, -1.5f}},
+        {cameraItem, {1.5f, -0.7f}},
     };
     for (const FannedButton& button : fan)
         add(button.item, hinge)->setVisible(false);

@@ -17,19 +17,20 @@ Spotlight::Spotlight(Size area, Point point, bool vertical)
     pointerSprite->setBlend({BlendFactor::SourceAlpha, BlendFactor::Zero});
     holeBox = pointerSprite->boundingBox();
 
-    add(RenderTexture::create(area), area.center())->paint({blackSprite, pointerSprite});
+    auto* blackLayerTexture = add(RenderTexture::create(area), area.center());
+    blackLayerTexture->paint({blackSprite, pointerSprite});
     addArrow(point, vertical);
 }
 
 void Spotlight::addArrow(Point point, bool vertical)
 {
-    auto* arrow = add(Sprite::create(kTutorialArrowPicture));
-    const float length = arrow->width();
+    auto* tutorialArrow = add(Sprite::create(kTutorialArrowPicture));
+    const float length = tutorialArrow->width();
     const auto [x, y] = point + (vertical ? Point{0, 1.1f} : Point{-1.3f, 0}) * length;
-    arrow->setPosition({x, y});
-    arrow->setRotation(vertical ? kArrowDownDegrees : kArrowDownDegrees - 90);
-    arrow->run(vertical ? ActionsManager::getRepeatingUpDownAction(y, y + 0.2f * length, x)
-                        : ActionsManager::getRepeatingToFroAction(x, x + 0.2f * length, y));
+    tutorialArrow->setPosition({x, y});
+    tutorialArrow->setRotation(vertical ? kArrowDownDegrees : kArrowDownDegrees - 90);
+    tutorialArrow->run(vertical ? ActionsManager::getRepeatingUpDownAction(y, y + 0.2f * length, x)
+                                : ActionsManager::getRepeatingToFroAction(x, x + 0.2f * length, y));
 }
 
 } // namespace lolly
