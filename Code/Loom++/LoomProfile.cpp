@@ -23,7 +23,8 @@ const T* lookUp(const std::map<std::string, T>& table, const std::string& key)
 }
 
 /// The format takes the direction, if there is one, and then the frame's number.
-std::vector<SpriteFrame> framesNamed(const std::string& format, int frameCount, const auto&... direction)
+std::vector<SpriteFrame> initArrayWithSpriteFrames(const std::string& format, int frameCount,
+                                                   const auto&... direction)
 {
     std::vector<SpriteFrame> frames;
     for (int i = 0; i < frameCount; ++i) {
@@ -98,7 +99,7 @@ void LoomProfile::loadSpriteFrames(const Value::Dictionary& sprites)
 void LoomProfile::loadSpriteFramesForKey(const std::string& key, const std::string& format, int frameCount)
 {
     requireFrames("sprites." + key, format, frameCount);
-    spriteFrames[key] = framesNamed(format, frameCount);
+    spriteFrames[key] = initArrayWithSpriteFrames(format, frameCount);
 }
 
 void LoomProfile::loadAnimations(const Value::Dictionary& entries)
@@ -118,12 +119,12 @@ void LoomProfile::loadAnimation(const std::string& key, const Value& entry)
     const float delay = asked == 0 ? kDefaultDelay : std::clamp(asked, kShortestDelay, kLongestDelay);
 
     if (!entry["directions"].isDictionary()) {
-        animations[key] = {framesNamed(format, frameCount), delay};
+        animations[key] = {initArrayWithSpriteFrames(format, frameCount), delay};
         return;
     }
     auto& list = directionalAnimations[key];
     for (const auto& [label, direction] : entry["directions"].dictionary())
-        list.push_back({framesNamed(format, frameCount, direction.text()), delay});
+        list.push_back({initArrayWithSpriteFrames(format, frameCount, direction.text()), delay});
 }
 
 void LoomProfile::requireFrames(const std::string& entry, const std::string& format, int frameCount) const

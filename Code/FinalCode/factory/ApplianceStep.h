@@ -21,7 +21,7 @@ protected:
     virtual void stopSounds() { stopLoop(); }
 
 private:
-    void goToNextScene();
+    void goToNextScene() override;
 
     const char* hum;
     Sprite* appliance = nullptr;

@@ -44,15 +44,15 @@ void BeatingScene::onDrag(Point finger)
     if (!isHeld(tool))
         return;
     moveInBound(tool, finger);
-    if (mixing.contents->boundingBox().contains(tool->position()))
-        turn(mixture ? mixture : mixing.contents, mixing.bowl->position());
+    if (mixing.bowlContents->boundingBox().contains(tool->position()))
+        turn(mixture ? mixture : mixing.bowlContents, mixing.bowl->position());
 }
 
 void BeatingScene::showStage(int stage)
 {
-    mixing.contents->removeAllChildren();
+    mixing.bowlContents->removeAllChildren();
     mixture =
-        mixing.contents->place(flavorPicture("5_BeatingScene/Mixture/{}/mixture_{}.png", stage), kCenter);
+        mixing.bowlContents->place(flavorPicture("5_BeatingScene/Mixture/{}/mixture_{}.png", stage), kCenter);
 }
 
 } // namespace lolly

@@ -40,10 +40,11 @@ void CottonToppingScene::init()
 
 void CottonToppingScene::addModes()
 {
-    const auto setSelectedStick = [this](const std::string& picture) {
+    // Named after the candy line's kinds: the coating is the stick here, and the icing a sprinkle.
+    const auto setSelectedCoating = [this](const std::string& picture) {
         return showOnly(stickSprite, picture, background, {0.7f, 0.25f}, kStickZ);
     };
-    const auto setSelectedSprinkle = [this](const std::string& picture) {
+    const auto setSelectedIcing = [this](const std::string& picture) {
         return placedSprinkles.emplace_back(background->place(picture, {0.7f, 0.67f}, kSprinkleZ));
     };
     const auto setSelectedWrapper = [this](const std::string& picture) {
@@ -60,8 +61,8 @@ void CottonToppingScene::addModes()
     };
 
     GameManager& game = gameManager();
-    addMode(kCottonModeStick, {&game.sticks, "Sounds/vo_stick.wav", setSelectedStick});
-    addMode(kCottonModeSprinkle, {&game.sprinkles, "Sounds/vo_sprinkles.wav", setSelectedSprinkle});
+    addMode(kCottonModeStick, {&game.sticks, "Sounds/vo_stick.wav", setSelectedCoating});
+    addMode(kCottonModeSprinkle, {&game.sprinkles, "Sounds/vo_sprinkles.wav", setSelectedIcing});
     addMode(kCottonModeWrapper, {&game.cottonWrappers, "Sounds/vo_wrapper.wav", setSelectedWrapper});
     addMode(kCottonModeTag, {&game.tags, "Sounds/vo_tag.wav", setSelectedTag});
     addMode(kCottonModeAddOn, {&game.cottonAddOns, "Sounds/vo_addon.wav", setSelectedAddon});
@@ -80,16 +81,9 @@ void CottonToppingScene::bookBatch()
     payPlayer();
 }
 
-void CottonToppingScene::nextBtnPressed()
-{
-    fadeToScreen(scene());
-    playClick();
-}
-
 void CottonToppingScene::prevBtnPressed()
 {
-    fadeToScreen(RotateScene::scene());
-    playClick();
+    leaveFor(RotateScene::scene());
 }
 
 } // namespace lolly

@@ -18,7 +18,7 @@ class CottonToppingScene : public Screen<CottonToppingScene, DecorationScene> {
 public:
     CottonToppingScene();
 
-    void nextBtnPressed() override;
+    void nextBtnPressed() override { leaveFor(scene()); }
     void prevBtnPressed() override;
 
 private:

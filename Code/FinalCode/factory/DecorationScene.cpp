@@ -40,7 +40,7 @@ void DecorationScene::init()
     addCollectButton();
     addBaseButtons();
     addCoins();
-    setTouchEnabled(true);
+    setEnableUII();
 }
 
 void DecorationScene::addCollectButton()
@@ -105,7 +105,7 @@ void DecorationScene::itemSelectedCallBack(Decoration& item)
         decorateWith(item);
         return;
     }
-    setInputEnabled(false);
+    disableTouches();
     Dailog::create(
         item, [this] { enableNoTouches(); }, [this, &item] { enableYesTouches(item); })
         ->showOn(this, kPopupZ);
@@ -170,7 +170,7 @@ void DecorationScene::ccTouchesMoved(Touches touches)
 void DecorationScene::mapButtonClicked()
 {
     bookBatch();
-    setInputEnabled(false);
+    disableTouches();
     dimBackground();
     RestaurantPopup::create(true, kPopupFactoryBatch, [this] {
         onHomeButtonClicked();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/DataProvider.h"
-#include "screens/BaseScene.h"
+#include "factory/FactoryScreen.h"
 
 #include <functional>
 #include <map>
@@ -12,7 +12,7 @@ namespace lolly {
 
 class ToppingGridLayer;
 
-class DecorationScene : public BaseScene {
+class DecorationScene : public FactoryScreen {
 public:
     /// A purchase lasts for one visit: what was bought is locked again.
     ~DecorationScene() override;
@@ -76,6 +76,7 @@ private:
     void enableButton();
     void addGrid();
     void itemSelectedCallBack(Decoration& item);
+    void disableTouches() { setInputEnabled(false); }
     void enableNoTouches() { setInputEnabled(true); }
     void enableYesTouches(Decoration& boughtItem);
     void decorateWith(const Decoration& item);

@@ -38,12 +38,6 @@ void FactoryStep::onExit()
     BaseScene::onExit();
 }
 
-void FactoryStep::leaveFor(Scene* scene)
-{
-    fadeToScreen(scene);
-    playClick();
-}
-
 std::string FactoryStep::flavorPicture(const std::string& path, int number)
 {
     return fmt::format(fmt::runtime(path), gameManager().playerState.selectedFlavor->flavorId(), number);

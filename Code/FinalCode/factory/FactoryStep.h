@@ -2,17 +2,14 @@
 // back, the hand hint, the tools that are picked up, and a looping sound that ends with the screen.
 #pragma once
 
-#include "screens/BaseScene.h"
+#include "factory/FactoryScreen.h"
 
 namespace lolly {
 
 /// What a tool's tag says of it.
 enum TouchState { kTagIdle = 11, kTagDone = 12, kTagDragging = 13 };
 
-inline constexpr char kKitchenBackground[] = "4_IngredientScene/bg.png";
-inline constexpr char kStallBackground[] = "12_SugarScene/background.png";
-
-class FactoryStep : public BaseScene {
+class FactoryStep : public FactoryScreen {
 public:
     struct Plan {
         /// For analytics; a step without a name reports nothing.
@@ -46,8 +43,6 @@ protected:
     /// The finger was lifted or its touch cancelled.
     virtual void onRelease() {}
     Point locate(Touches touches) const { return background->toLocal(touches.front().location); }
-    void setEnableUI(bool isEnabled) { setTouchEnabled(isEnabled); }
-    void setEnableUII() { setEnableUI(true); }
 
     /// Fills the first `{}` of a path with the selected flavour's folder, and a second with the number.
     static std::string flavorPicture(const std::string& path, int number = 0);
@@ -76,8 +71,6 @@ protected:
     static void runParticals(Sprite* parent, Point point);
 
 private:
-    void leaveFor(Scene* scene);
-
     Plan plan;
     Sprite* handSprite = nullptr;
     bool isLoopPlaying = false;

@@ -98,6 +98,11 @@ void IngredientScene::onRelease()
         moveBackSelectedSprite();
 }
 
+void IngredientScene::goToNextScene()
+{
+    fadeToScreen(BeatingScene::scene());
+}
+
 void IngredientScene::moveBackSelectedSprite()
 {
     selectedSprite->setTag(kTagIdle);

@@ -15,6 +15,7 @@ protected:
     void onPress(Point finger) override;
     void onDrag(Point finger) override;
     void onRelease() override;
+    void goToNextScene() override;
 
 private:
     void setIngredeintsSprites();

@@ -12,14 +12,14 @@ MixingBowl MixingBowl::bringIn(Sprite* background)
         sprite->run(moveTo(1, background->at(0.35, 0.5)).eased(ease::backInOut));
         return sprite;
     };
-    const MixingBowl made{.bowl = slideIn(0), .contents = slideIn(1)};
-    made.contents->setOpacity(0);
+    const MixingBowl made{.bowl = slideIn(0), .bowlContents = slideIn(1)};
+    made.bowlContents->setOpacity(0);
     return made;
 }
 
 Sprite* MixingBowl::addIngredient(const Ingredient& ingredient) const
 {
-    return contents->place(ingredient.getIngredientOpened(), kCenter);
+    return bowlContents->place(ingredient.getIngredientOpened(), kCenter);
 }
 
 } // namespace lolly

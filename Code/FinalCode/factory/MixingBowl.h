@@ -14,7 +14,7 @@ struct MixingBowl {
 
     Sprite* bowl = nullptr;
     /// An unseen twin of the bowl, which lets what is in it turn while the bowl stands still.
-    Sprite* contents = nullptr;
+    Sprite* bowlContents = nullptr;
 };
 
 } // namespace lolly

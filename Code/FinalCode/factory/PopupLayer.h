@@ -20,6 +20,7 @@ public:
     {
         return make<PopupLayer>(std::move(onSelect), std::move(onClose), items);
     }
+    static PopupLayer* layer() { return create(); }
     PopupLayer(SelectHandler onSelect, CloseHandler onClose, const std::vector<BaseItem*>& items);
 
     void enableLayer() { menu->setEnabled(true); }

@@ -25,6 +25,9 @@ public:
     void disableGrid() { setEnableMenuItems(false); }
     void setEnableMenuItems(bool isEnabled);
     void removeFromParentWithAnimation();
+    /// For mode buttons, of which the list itself has none.
+    static void toppingButtonCallBack(MenuItem& button) { blinkItem(&button); }
+    static void icingButtonCallBack(MenuItem& button) { blinkItem(&button); }
 
 private:
     void populateScrollView(Decorations& items);

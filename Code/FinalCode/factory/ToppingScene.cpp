@@ -80,7 +80,7 @@ std::vector<Sprite*> ToppingScene::draggables() const
 void ToppingScene::setInputEnabled(bool isEnabled)
 {
     DecorationScene::setInputEnabled(isEnabled);
-    setTouchEnabled(isEnabled);
+    setEnableUI(isEnabled);
 }
 
 void ToppingScene::bookBatch()
@@ -91,16 +91,9 @@ void ToppingScene::bookBatch()
     storeCandies();
 }
 
-void ToppingScene::nextBtnPressed()
-{
-    fadeToScreen(scene());
-    playClick();
-}
-
 void ToppingScene::prevBtnPressed()
 {
-    fadeToScreen(BakingScene::scene());
-    playClick();
+    leaveFor(BakingScene::scene());
 }
 
 } // namespace lolly

@@ -20,8 +20,10 @@ class ToppingScene : public Screen<ToppingScene, DecorationScene> {
 public:
     ToppingScene();
 
-    void nextBtnPressed() override;
+    void nextBtnPressed() override { leaveFor(scene()); }
     void prevBtnPressed() override;
+    /// Starts over with a bare candy.
+    static void reloadScene() { fadeToScreen(scene()); }
 
 private:
     void init() override;

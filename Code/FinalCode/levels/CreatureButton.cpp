@@ -10,6 +10,7 @@ struct Clip {
     const char* stem;
     int frameCount;
     float secondsPerFrame;
+    bool logsFrames = false;
 };
 
 struct Look {
@@ -21,17 +22,26 @@ struct Look {
 };
 
 constexpr Look kBiteLook{
-    {"bite/standing/standing", 13, 0.09f}, {"bite/sleeping/sleeping", 10, 0.03f}, 0.55f, 0.7f};
+    {"bite/standing/standing", 13, 0.09f, true}, {"bite/sleeping/sleeping", 10, 0.03f}, 0.55f, 0.7f};
 constexpr Look kCottieLook{
     {"cotton/standing/standing", 9, 0.1f}, {"cotton/sleeping/sleeping", 7, 0.05f}, 0.52f, 0.6f};
 
 Animation loadAnimation(const Clip& clip, int loops)
 {
     Animation animation{.secondsPerFrame = clip.secondsPerFrame, .loops = loops};
-    for (int number = 1; number <= clip.frameCount; ++number)
+    for (int number = 1; number <= clip.frameCount; ++number) {
+        if (clip.logsFrames)
+            logLine("{}", number);
         animation.frames.push_back(
             SpriteFrame::fromPicture(fmt::format("{}{}_{}.png", kFolder, clip.stem, number)));
+    }
     return animation;
+}
+
+void playAnimation(Sprite& sprite, const Animation& animation)
+{
+    sprite.stopAllActions();
+    sprite.run(animate(animation));
 }
 
 std::string groundPicture(bool isChosen)
@@ -72,8 +82,7 @@ CreatureButton::CreatureButton(const Creature& creature, bool isChosen, Sprite* 
 void CreatureButton::setChosen(bool isChosen)
 {
     setPicture(groundPicture(isChosen));
-    sprite->stopAllActions();
-    sprite->run(animate(isChosen ? standingAnimation : sleepingAnimation));
+    playAnimation(*sprite, isChosen ? standingAnimation : sleepingAnimation);
     sleepParticles->setVisible(!isChosen);
 }
 

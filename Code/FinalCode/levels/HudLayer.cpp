@@ -95,7 +95,12 @@ void HudLayer::decreaseTime()
 
 void HudLayer::timeOver()
 {
-    LevelLayer::parentOf(*this).level->completeLevel(false);
+    getLevelLayer().level->completeLevel(false);
+}
+
+LevelLayer& HudLayer::getLevelLayer() const
+{
+    return LevelLayer::parentOf(*this);
 }
 
 void HudLayer::keyCollected(const std::string& id)

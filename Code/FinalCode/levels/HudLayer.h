@@ -6,6 +6,8 @@
 
 namespace lolly {
 
+class LevelLayer;
+
 class HudLayer : public Layer {
 public:
     static constexpr int kKeysNeeded = 3;
@@ -31,6 +33,7 @@ private:
     void initiateTimer();
     void decreaseTime();
     void timeOver();
+    LevelLayer& getLevelLayer() const;
     void pauseButtonCallback() const;
 
     int secondsLeft;

@@ -65,9 +65,17 @@ Color darkened(Color color)
     return {dark(color.r), dark(color.g), dark(color.b)};
 }
 
+void setLayerColor(TileLayer& layer, Color color)
+{
+    if (color == kBlack)
+        return;
+    layer.setColor(color);
+    layer.setTileScale(kTileOverlap);
+}
+
 } // namespace
 
-Level::Level(const std::string& mapFile) : world({0, Skyloft::getGravity()})
+Level::Level(const std::string& mapFile)
 {
     logLine("In Level Create: {}", mapFile);
     addBackdrop();
@@ -76,7 +84,7 @@ Level::Level(const std::string& mapFile) : world({0, Skyloft::getGravity()})
     objectsLayer = tileMap->add(Layer::create(), 1);
     parseMapProperties();
     colorLayer->setColor(darkened(mapColor));
-    world.SetContactListener(this);
+    createPhysicalWorld();
     prepareLayers();
     addObjects();
     addAndRemoveObjects();
@@ -123,20 +131,26 @@ void Level::parseMapProperties()
         mapColor = {channel(0), channel(1), channel(2)};
 }
 
+void Level::createPhysicalWorld()
+{
+    world.SetGravity({0, Skyloft::getGravity()});
+    world.SetContactListener(this);
+}
+
 void Level::prepareLayers()
 {
     int layerCount = 0;
-    for (TileLayer* layer : tileMap->layers()) {
-        const Value& z = layer->properties()["z"];
-        ++layerCount;
-        layer->setZOrder(z.isText() ? z.toInt() : layerCount);
-        if (mapColor != kBlack) {
-            layer->setColor(mapColor);
-            layer->setTileScale(kTileOverlap);
-        }
-        if (layer->properties()["solid"].toInt() == 1)
-            createFixtures(*layer);
-    }
+    for (TileLayer* layer : tileMap->layers())
+        layer->setZOrder(prepareLayer(*layer, ++layerCount));
+}
+
+int Level::prepareLayer(TileLayer& layer, int defaultZ)
+{
+    setLayerColor(layer, mapColor);
+    if (layer.properties()["solid"].toInt() == 1)
+        createFixtures(layer);
+    const Value& z = layer.properties()["z"];
+    return z.isText() ? z.toInt() : defaultZ;
 }
 
 void Level::createFixtures(const TileLayer& layer)

@@ -57,7 +57,10 @@ private:
     void addBackdrop();
     void loadMap(const std::string& mapFile);
     void parseMapProperties();
+    void createPhysicalWorld();
     void prepareLayers();
+    /// Returns the layer's place in the drawing order.
+    int prepareLayer(TileLayer& layer, int defaultZ);
     void createFixtures(const TileLayer& layer);
     void createRectangularFixture(const TileLayer& layer, int column, int row);
     void addObjects();
@@ -72,7 +75,7 @@ private:
     void moveCameraInTime(Point target, float seconds);
     void animateParallax();
 
-    b2World world;
+    b2World world{b2Vec2_zero};
     TileMap* tileMap = nullptr;
     Layer* objectsLayer = nullptr;
     ColorLayer* colorLayer = nullptr;

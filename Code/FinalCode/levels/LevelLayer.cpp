@@ -201,6 +201,8 @@ void LevelLayer::gotoMainMenu()
 {
     Skyloft::setBrambleDirector();
     fadeToHub();
+    // The level's tune plays only once, and the hub would fall silent after it.
+    startMusic("Sounds/bgm_menu.wav");
 }
 
 void LevelLayer::playWoosh()
@@ -226,36 +228,39 @@ void LevelLayer::pressOverlayButton(const Node& overlay, Point location)
     }
 }
 
-bool LevelLayer::isTouchTracked() const
-{
-    return level->getTouchPosition().x != 0 && level->getTouchPosition().y != 0;
-}
-
 void LevelLayer::ccTouchesBegan(Touches touches)
 {
-    if (const Node* overlay = childWithTag(kFadeLayerTag)) {
+    if (const Node* overlay = childWithTag(kFadeLayerTag))
         pressOverlayButton(*overlay, touches.front().location);
-        return;
-    }
-    level->setTouchPosition(touches.back().location);
+    else
+        processTouches(touches, &LevelLayer::touchBegan);
+}
+
+void LevelLayer::processTouches(Touches touches, void (LevelLayer::*handler)(const Touch&))
+{
+    for (const Touch& touch : touches)
+        (this->*handler)(touch);
+}
+
+void LevelLayer::touchBegan(const Touch& touch)
+{
+    level->setTouchPosition(touch.location);
     level->setTouchEnded(false);
 }
 
-void LevelLayer::ccTouchesMoved(Touches touches)
+void LevelLayer::touchMoved(const Touch& touch)
 {
-    if (!isTouchTracked())
-        return;
-    level->setTouchPosition(touches.back().location);
-    level->setTouchEnded(false);
+    if (const Point last = level->getTouchPosition(); last.x != 0 && last.y != 0)
+        touchBegan(touch);
 }
 
-void LevelLayer::ccTouchesEnded(Touches touches)
+void LevelLayer::touchEnded(const Touch& touch)
 {
-    ccTouchesMoved(touches);
+    touchMoved(touch);
     level->setTouchEnded(true);
 }
 
-void LevelLayer::ccTouchesCancelled(Touches)
+void LevelLayer::touchCancelled(const Touch&)
 {
     level->cancelTouch();
 }

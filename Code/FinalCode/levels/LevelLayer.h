@@ -12,13 +12,15 @@ class Level;
 
 class LevelLayer : public Layer {
 public:
+    static constexpr const char* kDefaultLevel = "Levels/Level_11.tmx";
+
     /// Switches the director to the level set-up, which lasts until the screen returns to the hub.
     static Scene* scene();
     /// Fails LoomAssert unless the node is a child of a level screen.
     static LevelLayer& parentOf(const Node& node);
 
     /// A stored name that counts the wins. It chooses no map.
-    static std::string defaultLevel() { return "Levels/Level_11.tmx"; }
+    static std::string defaultLevel() { return kDefaultLevel; }
     static std::string getCurrentLevel();
     static void setCurrentLevel(const std::string& name);
     static void incrementCurrentLevel();
@@ -31,9 +33,12 @@ public:
     static void playWoosh();
 
     void ccTouchesBegan(Touches touches) override;
-    void ccTouchesMoved(Touches touches) override;
-    void ccTouchesEnded(Touches touches) override;
-    void ccTouchesCancelled(Touches touches) override;
+    void ccTouchesMoved(Touches touches) override { processTouches(touches, &LevelLayer::touchMoved); }
+    void ccTouchesEnded(Touches touches) override { processTouches(touches, &LevelLayer::touchEnded); }
+    void ccTouchesCancelled(Touches touches) override
+    {
+        processTouches(touches, &LevelLayer::touchCancelled);
+    }
 
     Level* level = nullptr;
     HudLayer* hudLayer = nullptr;
@@ -48,7 +53,12 @@ private:
     void removeFadeLayer();
     Layer& showOverlay();
     void pressOverlayButton(const Node& overlay, Point location);
-    bool isTouchTracked() const;
+
+    void processTouches(Touches touches, void (LevelLayer::*handler)(const Touch&));
+    void touchBegan(const Touch& touch);
+    void touchMoved(const Touch& touch);
+    void touchEnded(const Touch& touch);
+    void touchCancelled(const Touch& touch);
 
     void pauseButtonCallback();
     void resumeButtonCallback();

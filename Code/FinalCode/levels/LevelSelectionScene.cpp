@@ -49,7 +49,11 @@ void LevelSelectionScene::setScrollview()
     scrollView->setDraggable(false);
     scrollView->content()->setSize({page.width * static_cast<float>(pagesCount()), scrollView->height()});
     place(scrollView, {0.1f, 0.15f}, 1);
+    populateScrollview(page);
+}
 
+void LevelSelectionScene::populateScrollview(Size page)
+{
     levelsMenu = scrollView->content()->add(Menu::create({}), 1);
     for (int index = 0; index < gameManager().levelsCount; ++index) {
         const int pageNumber = index / kLevelsPerPage;
@@ -80,9 +84,10 @@ MenuItem* LevelSelectionScene::makeLevelItem(int index)
 void LevelSelectionScene::addScrollButtons()
 {
     previousPageItem =
-        makeButton(kFolder + "back_button.png", at(0.1f, 0.5f), clicking([this] { turnPage(-1); }));
+        makeButton(kFolder + "back_button.png", at(0.1f, 0.5f), clicking([this] { leftButtonCallback(); }));
     previousPageItem->setAnchor({1, 0.5f});
-    nextPageItem = makeButton(kFolder + "next_button.png", at(0.9f, 0.5f), clicking([this] { turnPage(1); }));
+    nextPageItem =
+        makeButton(kFolder + "next_button.png", at(0.9f, 0.5f), clicking([this] { rightButtonCallback(); }));
     nextPageItem->setAnchor(kLeftMiddle);
     pageButtonsMenu = add(Menu::create({previousPageItem, nextPageItem}), 5);
     showArrows();

@@ -17,8 +17,11 @@ protected:
 
 private:
     void setScrollview();
+    void populateScrollview(Size page);
     MenuItem* makeLevelItem(int index);
     void addScrollButtons();
+    void leftButtonCallback() { turnPage(-1); }
+    void rightButtonCallback() { turnPage(1); }
     void turnPage(int step);
     void showArrows();
     void menuItemSelection(LevelInfo& level);

@@ -55,8 +55,8 @@ void MainMenu::setTitle()
 
 void MainMenu::setButtons()
 {
-    auto* playItem = makeButton("MainMenu/play_button.png", background->at(0.5f, 0.25f),
-                                clicking([] { fadeToScreen(LevelSelectionScene::scene()); }));
+    auto* playItem =
+        makeButton("MainMenu/play_button.png", background->at(0.5f, 0.25f), clicking(playButtonCallback));
     auto* morefunItem =
         makeButton("MainMenu/morefun_button.png", background->at(0.75f, 0.25f), clicking([] {}));
     const Point home = background->at(0.25f, 0.25f);
@@ -70,6 +70,11 @@ void MainMenu::setButtons()
         Menu::create({bouncing(playItem, 0.6f, 0.4f), bouncing(morefunItem, 0.7f, 0.4f), folded(soundItem),
                       folded(musicItem), bouncing(settingsItem, 0.35f, 0.65f)}),
         11);
+}
+
+void MainMenu::playButtonCallback()
+{
+    fadeToScreen(LevelSelectionScene::scene());
 }
 
 void MainMenu::settingsButtonCallback()

@@ -13,6 +13,7 @@ protected:
 private:
     void setTitle();
     void setButtons();
+    static void playButtonCallback();
     void settingsButtonCallback();
     void soundsButtonCallback();
     void musicButtonCallback();

@@ -35,6 +35,16 @@ bool is(const LevelObject& object)
     return dynamic_cast<const Kind*>(&object) != nullptr;
 }
 
+void playSoundTeleportIn()
+{
+    soundManager().playOnce("Sounds/Tele_in.wav");
+}
+
+void playSoundTeleportOut()
+{
+    soundManager().playOnce("Sounds/Tele_Out.wav");
+}
+
 } // namespace
 
 Player& Player::among(const Node& objectsLayer)
@@ -247,7 +257,7 @@ void Player::updateTeleport()
 Action Player::teleportSequence()
 {
     const auto depart = [this] {
-        soundManager().playOnce("Sounds/Tele_in.wav");
+        playSoundTeleportIn();
         entryPortal->playPortalAnimation();
         entryPortal->playEnterParticle();
     };
@@ -256,13 +266,9 @@ Action Player::teleportSequence()
         exitPortal->playPortalAnimation();
         exitPortal->playExitParticle();
     };
-    const auto finish = [this] {
-        soundManager().playOnce("Sounds/Tele_Out.wav");
-        resetDidTeleport();
-    };
     return sequence({depart, together({scaleTo(0.5f, 0), fadeTo(0.5f, 125), rotateTo(0.5f, 180)}), arrive,
                      delay(1.25f), together({scaleTo(0.5f, 1), fadeTo(0.5f, kOpaque), rotateTo(0.5f, 0)}),
-                     finish});
+                     playSoundTeleportOut, [this] { resetDidTeleport(); }});
 }
 
 void Player::moveToNewPosition()

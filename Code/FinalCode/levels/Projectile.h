@@ -16,20 +16,37 @@ public:
     LevelObject* findTarget() const;
 
     /// It flies `vector` times `speed` points a second.
-    Point vector;
-    float speed = 0;
-    /// Seconds of flight left, and seconds until the flight begins.
-    float lifeTimer = 0;
-    float delayTimer = 0.001f;
+    Point getVector() const { return vector; }
+    void setVector(Point value) { vector = value; }
+    float getSpeed() const { return speed; }
+    void setSpeed(float value) { speed = value; }
+
+    /// What is left of the flight, and of the wait before it.
+    float getLifeTimer() const { return lifeTimer; }
+    void setLifeTimer(float seconds) { lifeTimer = seconds; }
+    float getDelayTimer() const { return delayTimer; }
+    void setDelayTimer(float seconds) { delayTimer = seconds; }
 
     /// It hits anything but its attacker, or else only objects of one class.
-    bool attackAnyTarget = false;
-    const LevelObject* attacker = nullptr;
-    std::string targetClass;
+    bool getAttackAnyTarget() const { return attackAnyTarget; }
+    void setAttackAnyTarget(bool isAllowed) { attackAnyTarget = isAllowed; }
+    const LevelObject* getAttacker() const { return attacker; }
+    void setAttacker(const LevelObject* object) { attacker = object; }
+    const std::string& getTargetClass() const { return targetClass; }
+    void setTargetClass(const std::string& name) { targetClass = name; }
 
 protected:
     void addSprite() override { sprite = add(spriteOfFrame("animation", 0)); }
     virtual void launch() {}
+
+private:
+    Point vector;
+    float speed = 0;
+    float lifeTimer = 0;
+    float delayTimer = 0.001f;
+    bool attackAnyTarget = false;
+    const LevelObject* attacker = nullptr;
+    std::string targetClass;
 };
 
 } // namespace lolly

@@ -105,8 +105,18 @@ void PuffSelectionScene::choose(const Creature& creature)
 
 void PuffSelectionScene::autoFillButtonClicked()
 {
+    getLocalDemandCopy();
+    fillPocketRecursive();
+}
+
+void PuffSelectionScene::getLocalDemandCopy()
+{
     for (Child& child : gameManager().children)
         child.localDemand = child.demand;
+}
+
+void PuffSelectionScene::fillPocketRecursive()
+{
     while (autoFillRecursive()) {
     }
 }
@@ -130,12 +140,14 @@ void PuffSelectionScene::startButtonClicked(MenuItem& button)
 {
     if (!moodCheck(Mood::Start))
         return;
-    menu->setEnabled(false);
+    disableTouches();
     blinkItem(&button);
     playClick();
     if (!checkCoins(chosen->fee))
         return;
 
+    // Going home during the white fade would leave the fee paid for nothing.
+    disableMenu();
     GameManager& game = gameManager();
     if (game.isTeleportTutorialDone)
         pay("Amount", chosen->fee);
@@ -175,8 +187,8 @@ bool PuffSelectionScene::checkCoins(int price)
 {
     if (gameManager().playerState.canAfford(price))
         return true;
-    menu->setEnabled(false);
-    CoinMessage::create([this] { menu->setEnabled(true); })->showOn(this, 300);
+    disableTouches();
+    CoinMessage::create([this] { enableTouches(); })->showOn(this, 300);
     return false;
 }
 

@@ -37,12 +37,16 @@ private:
     void candyButtonClicked();
     void choose(const Creature& creature);
     void autoFillButtonClicked();
+    static void getLocalDemandCopy();
+    void fillPocketRecursive();
     bool autoFillRecursive();
 
     void startButtonClicked(MenuItem& button);
     void skipButtonClicked(MenuItem& button);
     /// Tells the player when the coins are short.
     bool checkCoins(int price);
+    void disableTouches() { menu->setEnabled(false); }
+    void enableTouches() { menu->setEnabled(true); }
     static void startPuff();
 
     Mood mood = Mood::Free;

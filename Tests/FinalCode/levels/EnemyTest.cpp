@@ -37,9 +37,9 @@ protected:
     Projectile* fireAtPlayer()
     {
         auto* shot = spawn<Projectile>(200);
-        shot->vector = {-1, 0};
-        shot->speed = 400;
-        shot->lifeTimer = 1;
+        shot->setVector({-1, 0});
+        shot->setSpeed(400);
+        shot->setLifeTimer(1);
         return shot;
     }
 };
@@ -86,10 +86,10 @@ TEST_F(Enemies, ADeadOneIsHarmlessAndGoesUpInSmokeWhileALiveOneKills)
 
 TEST_F(Enemies, AProjectilePassesWhatItIsNotMeantForAndExpires)
 {
-    fireAtPlayer()->targetClass = "Chest";
+    fireAtPlayer()->setTargetClass("Chest");
     Projectile* own = fireAtPlayer();
-    own->attackAnyTarget = true;
-    own->attacker = &player();
+    own->setAttackAnyTarget(true);
+    own->setAttacker(&player());
     wait(0.9);
     EXPECT_THAT(level().objects(), SizeIs(3));
     wait(0.2);
@@ -100,8 +100,8 @@ TEST_F(Enemies, AProjectilePassesWhatItIsNotMeantForAndExpires)
 TEST_F(Enemies, AProjectileWaitsFliesAndKills)
 {
     Projectile* shot = fireAtPlayer();
-    shot->targetClass = "Player";
-    shot->delayTimer = 1;
+    shot->setTargetClass("Player");
+    shot->setDelayTimer(1);
     wait(1.4);
     EXPECT_FALSE(hasLost());
     wait(0.15);

@@ -58,6 +58,7 @@ TEST_F(LevelScreen, NextPaysOnceAndReturnsToAHubAtTheMenuScale)
     EXPECT_EQ(gameManager().candies[3].transportedCount, 7);
     EXPECT_THAT(gameManager().candies, Each(Field(&Candy::createdCount, 0)));
     EXPECT_TRUE(gameManager().isTeleportTutorialDone);
+    EXPECT_EQ(recorded.music, "Sounds/bgm_menu.wav");
     EXPECT_EQ(director().windowSize(), kPhone);
     EXPECT_NEAR(drawn().front().box.size.height, kPhone.height, 1) << "The hub's background fills the frame";
 }

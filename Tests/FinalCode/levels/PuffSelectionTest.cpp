@@ -121,6 +121,20 @@ TEST_F(PuffSelection, ShortCoinsChangeNothingAndTheSkipDeliversWithoutALevel)
     EXPECT_THAT(events(), Contains("Currency|Spent|AutoTeleport: 500"));
 }
 
+TEST_F(PuffSelection, OnceTheFeeIsPaidTheHomeButtonCannotCallTheTripOff)
+{
+    open({});
+    tapOn("BaseScene/button_menu.png");
+    wait(0.5);
+    recorded.clear();
+    tapOn(kStart);
+    tapOn("BaseScene/button_home.png");
+    waitForScreen("LevelLayer", 2);
+    EXPECT_THAT(reportedScreens(), ElementsAre("Puff_Play Selection"));
+    EXPECT_THAT(events(), ElementsAre("Currency|Spent|Amount: 100", "Game_Play|Selection|PuffName: Bite",
+                                      "Game_Play|Selection|Play"));
+}
+
 class LevelChoice : public PuffSelection, public WithParamInterface<std::array<int, 3>> {};
 
 TEST_P(LevelChoice, FollowsTheXpLevelAndChance)
