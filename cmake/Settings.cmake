@@ -23,6 +23,8 @@ if(LOLLYVALE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    add_library(leak-check OBJECT Tests/LeakCheck.cpp)
+    link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:leak-check>>)
 endif()
 
 # Sets `variable` to every C++ source in and below the given folders.

@@ -4,12 +4,6 @@
 
 #include <exception>
 
-/// Read by the leak sanitizer. Fontconfig keeps its settings through offsets, which look like lost blocks.
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so";
-}
-
 int main(int argc, char** argv)
 {
     if (argc != 3) {

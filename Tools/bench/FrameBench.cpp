@@ -26,7 +26,8 @@ std::vector<Placing> placings()
     std::uniform_real_distribution<float> fraction;
     std::vector<Placing> all(kSpriteCount);
     for (Placing& each : all)
-        each = {{kBenchFrame.width * fraction(chance), kBenchFrame.height * fraction(chance)}, 360 * fraction(chance)};
+        each = {{kBenchFrame.width * fraction(chance), kBenchFrame.height * fraction(chance)},
+                360 * fraction(chance)};
     return all;
 }
 

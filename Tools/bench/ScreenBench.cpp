@@ -112,7 +112,10 @@ void decorationList(benchmark::State& state)
         const int step = frame % 60;
         const float y = 0.8f - 0.02f * static_cast<float>(step);
         if (step <= 20)
-            touch(step == 0 ? TouchPhase::Began : step < 20 ? TouchPhase::Moved : TouchPhase::Ended, 0, 0.3f, y);
+            touch(step == 0   ? TouchPhase::Began
+                  : step < 20 ? TouchPhase::Moved
+                              : TouchPhase::Ended,
+                  0, 0.3f, y);
     });
 }
 

@@ -55,8 +55,16 @@ void launch(benchmark::State& state, const char* kind)
     }
 }
 
-BENCHMARK_CAPTURE(launch, game, "game")->Name("Launch/Game")->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(launch, bare, "bare")->Name("Launch/Bare")->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(launch, game, "game")
+    ->Name("Launch/Game")
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(launch, bare, "bare")
+    ->Name("Launch/Bare")
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace lolly

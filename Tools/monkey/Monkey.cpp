@@ -35,7 +35,8 @@ void checkCounts()
 {
     const GameManager& game = gameManager();
     require(game.playerState.coins >= 0, "negative coins");
-    require(game.happyMeter >= 0 && game.happyMeter <= GameManager::kFullHappiness, "happy meter out of range");
+    require(game.happyMeter >= 0 && game.happyMeter <= GameManager::kFullHappiness,
+            "happy meter out of range");
     for (const Candy& candy : game.candies)
         require(candy.createdCount >= 0 && candy.transportedCount >= 0, "negative stock of " + candy.name);
     for (const Child& child : game.children)
@@ -117,7 +118,8 @@ void Monkey::scribble()
     press(0);
     const Point target = somethingDrawn();
     for (int moves = below(100); moves > 0; --moves) {
-        driver.move(target + Point{std::cos(static_cast<float>(moves)), std::sin(static_cast<float>(moves))} * 30);
+        driver.move(target +
+                    Point{std::cos(static_cast<float>(moves)), std::sin(static_cast<float>(moves))} * 30);
         countEvent();
     }
     driver.up();
@@ -148,14 +150,17 @@ Point Monkey::anywhere()
 Point Monkey::somethingDrawn()
 {
     std::vector<Drawn> all = driver.drawn();
-    std::erase_if(all, [](const Drawn& each) { return !Rect{{}, director().frameSize()}.contains(each.box.center()); });
+    std::erase_if(all, [](const Drawn& each) {
+        return !Rect{{}, director().frameSize()}.contains(each.box.center());
+    });
     return all.empty() ? anywhere() : all[below(static_cast<int>(all.size()))].box.center();
 }
 
 bool Monkey::wouldQuit(Point pixel) const
 {
     return std::ranges::any_of(driver.drawn(), [pixel](const Drawn& each) {
-        const Rect withMargin{each.box.origin - Point{1, 1}, {each.box.size.width + 2, each.box.size.height + 2}};
+        const Rect withMargin{each.box.origin - Point{1, 1},
+                              {each.box.size.width + 2, each.box.size.height + 2}};
         return each.picture == "Popup/yes.png" && withMargin.contains(pixel);
     });
 }

@@ -75,14 +75,16 @@ void StaticTutorial::showNextSlide()
     for (const auto& [slide, position, labelPosition, text, arrowRotation] : kMessages) {
         if (slide != slideIndex)
             continue;
-        Sprite* picture = Sprite::create(arrowRotation ? pictureOf(slide, "arrow") : pictureOf(slide, messages.size() + 1));
+        Sprite* picture =
+            Sprite::create(arrowRotation ? pictureOf(slide, "arrow") : pictureOf(slide, messages.size() + 1));
         picture->setRotation(arrowRotation.value_or(0));
         addMessage(picture, text, arrowRotation ? 20 : 25, position, labelPosition);
     }
     showNextMessage(0);
 }
 
-void StaticTutorial::addMessage(Sprite* picture, const char* text, float textPixels, Point position, Point labelPosition)
+void StaticTutorial::addMessage(Sprite* picture, const char* text, float textPixels, Point position,
+                                Point labelPosition)
 {
     picture->place(makeLabel(text, textPixels), labelPosition)->setRotation(-picture->rotation());
     picture->setScale(0);
@@ -96,7 +98,8 @@ void StaticTutorial::showNextMessage(std::size_t index)
         return;
     }
     soundManager().playSfx("Sounds/no_candy.wav");
-    messages[index]->run(sequence({scaleTo(0.4f, 1).eased(ease::backOut), delay(0.5f), [this, index] { showNextMessage(index + 1); }}));
+    messages[index]->run(sequence(
+        {scaleTo(0.4f, 1).eased(ease::backOut), delay(0.5f), [this, index] { showNextMessage(index + 1); }}));
 }
 
 void StaticTutorial::removeAllMessages()
