@@ -17,9 +17,9 @@ float floatValue(const Value& value)
 Value randomObject(const Value& collection)
 {
     if (const auto& array = collection.array(); !array.empty())
-        return array[randomBelow(std::ssize(array))];
+        return array[randomBelow(static_cast<int>(array.size()))];
     if (const auto& dictionary = collection.dictionary(); !dictionary.empty())
-        return dictionary[randomBelow(std::ssize(dictionary))].second;
+        return dictionary[randomBelow(static_cast<int>(dictionary.size()))].second;
     return {};
 }
 

@@ -53,7 +53,7 @@ protected:
         saveScreenshot(folder + "/" + name + ".png");
         for (const std::string& text : texts())
             for (const Drawn& each : seen(text))
-                EXPECT_GT(Rect({}, GetParam()).intersection(each.box).size.width, each.box.size.width - 1)
+                EXPECT_GT((Rect{{}, GetParam()}).intersection(each.box).size.width, each.box.size.width - 1)
                     << "'" << text << "' is cut off on " << name;
     }
 
@@ -165,7 +165,7 @@ TEST_P(Gallery, Popups)
 TEST_P(Gallery, Factory)
 {
     launchEstablished();
-    gameManager().playerState.selectedFlavor = &gameManager().flavors[0];
+    gameManager().playerState.selectedFlavor = &gameManager().flavors.front();
     for (const char* step :
          {"IngredientScene", "BeatingScene", "FreezingScene", "BallMakingScene", "SugarScene", "RotateScene",
           "RollingScene", "CuttingScene", "BakingScene", "PolishScene"}) {

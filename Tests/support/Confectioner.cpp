@@ -15,7 +15,7 @@ void Confectioner::makeUpToDecoration(int flavor)
     test.waitForScreen("FlavorSelection");
     test.wait(kEntranceSeconds);
     leaveBy(fmt::format("3_FlavorSelection/flavor_{}.png", flavor));
-    while (!test.screen().ends_with("ToppingScene")) {
+    while (!Driver::screen().ends_with("ToppingScene")) {
         finishStep();
         leaveBy(kNextButton);
     }
@@ -35,7 +35,7 @@ void Confectioner::openLuckyBox()
 
 void Confectioner::finishStep()
 {
-    const std::string step = test.screen();
+    const std::string step = Driver::screen();
     if (step == "IngredientScene")
         pourIngredients();
     else if (step == "BeatingScene")

@@ -155,7 +155,9 @@ void screenChanges(benchmark::State& state)
             round();
 
     double slowest = 0;
+    double slowestFirst = 0;
     for (auto& [name, each] : times) {
+        slowestFirst = std::max(slowestFirst, each.front());
         std::ranges::sort(each);
         if (const double median = each[each.size() / 2]; median > slowest) {
             slowest = median;
@@ -163,6 +165,7 @@ void screenChanges(benchmark::State& state)
         }
     }
     state.counters["slowest_build_ms"] = slowest;
+    state.counters["slowest_first_build_ms"] = slowestFirst;
     state.counters["rss_MB"] = residentMegabytes();
     state.counters["rss_growth_MB"] = residentMegabytes() - before;
 }

@@ -14,7 +14,7 @@ public:
     Monkey(Driver& driver, std::uint32_t seed) : driver(driver), chance(seed) {}
 
     /// Both throw std::runtime_error, saying what is broken.
-    void play(long events);
+    void play(long count);
     /// Plays on until the present screen has been left.
     void leaveScreen();
 

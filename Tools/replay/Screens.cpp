@@ -43,7 +43,7 @@ namespace {
 using SceneMaker = std::function<Scene*()>;
 
 /// For a popup that no screen opens: `open` puts it on a plain screen.
-[[maybe_unused]] SceneMaker overPlainScreen(const std::function<void(Layer&)>& open)
+SceneMaker overPlainScreen(const std::function<void(Layer&)>& open)
 {
     return [open] {
         Layer* plain = ColorLayer::create({255, 227, 243}, kOpaque);
@@ -87,37 +87,35 @@ void showItemPicker(Layer& screen)
 const std::map<std::string, SceneMaker>& screens()
 {
     static const std::map<std::string, SceneMaker> table{
-        // clang-format off
         {"BakingScene", BakingScene::scene},
         {"BallMakingScene", BallMakingScene::scene},
         {"BeatingScene", BeatingScene::scene},
         {"BrambleHouseAdsX", overPlainScreen(showHouseAdvert)},
         {"BrambleParentalGateX", overPlainScreen(showParentalGate)},
         {"BramblePrivacyPolicyX", overPlainScreen(BramblePrivacyPolicyX::showPrivacyPolicy)},
+        {"CandyStorageScene", CandyStorageScene::scene},
         {"CottonToppingScene", CottonToppingScene::scene},
         {"CuttingScene", CuttingScene::scene},
         {"FlavorSelection", FlavorSelection::scene},
         {"FreezingScene", FreezingScene::scene},
         {"IngredientScene", IngredientScene::scene},
+        {"LevelLayer", LevelLayer::scene},
+        {"LevelSelectionScene", LevelSelectionScene::scene},
+        {"MainMenu", MainMenu::scene},
+        {"MainMenuScene", MainMenuScene::scene},
         {"MessageLayer", overPlainScreen(showMessage)},
+        {"MissionsScene", MissionsScene::scene},
         {"PauseLayer", overPlainScreen(showPauseLayer)},
         {"PolishScene", PolishScene::scene},
         {"PopupLayer", overPlainScreen(showItemPicker)},
+        {"PuffSelectionScene", PuffSelectionScene::scene},
+        {"RestaurantScene", RestaurantScene::scene},
         {"RollingScene", RollingScene::scene},
         {"RotateScene", RotateScene::scene},
-        {"SugarScene", SugarScene::scene},
-        {"ToppingScene", ToppingScene::scene},
-        {"LevelLayer", LevelLayer::scene},
-        {"CandyStorageScene", CandyStorageScene::scene},
-        {"MissionsScene", MissionsScene::scene},
-        {"RestaurantScene", RestaurantScene::scene},
         {"SplashScene", SplashScene::scene},
         {"StaticTutorial", StaticTutorial::scene},
-        {"LevelSelectionScene", LevelSelectionScene::scene},
-        {"MainMenu", MainMenu::scene},
-        {"PuffSelectionScene", PuffSelectionScene::scene},
-        {"MainMenuScene", MainMenuScene::scene},
-        // clang-format on
+        {"SugarScene", SugarScene::scene},
+        {"ToppingScene", ToppingScene::scene},
     };
     return table;
 }

@@ -61,6 +61,7 @@ Action chain(std::vector<Action> steps, bool repeats)
     for (const Action& step : steps)
         total += step.duration();
 
+    // NOLINTNEXTLINE(bugprone-narrowing-conversions): infinity fits a double.
     return {repeats ? kEndless : total, [steps = std::move(steps), repeats, total](Action::Run& run) {
                 return [steps, repeats, total, &run, index = std::size_t{0}, began = 0.0,
                         current = Action::Step()](double time) mutable {

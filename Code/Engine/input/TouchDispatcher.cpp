@@ -117,14 +117,18 @@ void TouchDispatcher::deliver(TouchPhase phase, const std::vector<Touch>& touche
         }
     }
 
-    for (const Set& set : sets) {
-        if (!set.listener->isOnStage() || !set.listener->isTouchEnabled())
-            continue;
-        if (!isMuted(phase))
-            tellListener(*set.listener, phase, set.touches);
-        else if (phase == TouchPhase::Ended)
-            set.listener->ccTouchesCancelled(set.touches);
-    }
+    for (const Set& set : sets)
+        deliverSet(*set.listener, phase, set.touches);
+}
+
+void TouchDispatcher::deliverSet(Layer& listener, TouchPhase phase, const std::vector<Touch>& touches)
+{
+    if (!listener.isOnStage() || !listener.isTouchEnabled())
+        return;
+    if (!isMuted(phase))
+        tellListener(listener, phase, touches);
+    else if (phase == TouchPhase::Ended)
+        listener.ccTouchesCancelled(touches);
 }
 
 TouchDispatcher::Finger TouchDispatcher::findReceivers(const Touch& touch)

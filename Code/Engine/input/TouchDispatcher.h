@@ -36,6 +36,7 @@ private:
     };
 
     void deliver(TouchPhase phase, const std::vector<Touch>& touches);
+    void deliverSet(Layer& listener, TouchPhase phase, const std::vector<Touch>& touches);
     Finger findReceivers(const Touch& touch);
     void deliverKey(Key key);
     bool isMuted(TouchPhase phase) const;

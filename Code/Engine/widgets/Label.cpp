@@ -15,8 +15,8 @@ Label* Label::create(const std::string& text, const std::string& font, float fon
     return label;
 }
 
-Label::Label(const std::string& text, const std::string& font, float fontSize, const TextBox& box)
-    : content(text),
+Label::Label(std::string text, const std::string& font, float fontSize, const TextBox& box)
+    : content(std::move(text)),
       box(box),
       pixelsPerPoint(director().contentScale()),
       style{font, static_cast<int>(std::lround(fontSize * pixelsPerPoint)),

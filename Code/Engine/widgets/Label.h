@@ -21,7 +21,7 @@ public:
     /// The font's size is in points.
     static Label* create(const std::string& text, const std::string& font, float fontSize,
                          Color color = kWhite, const TextBox& box = {});
-    Label(const std::string& text, const std::string& font, float fontSize, const TextBox& box);
+    Label(std::string text, const std::string& font, float fontSize, const TextBox& box);
 
     const std::string& text() const { return content; }
     void setText(const std::string& text);

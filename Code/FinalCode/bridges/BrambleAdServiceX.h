@@ -35,16 +35,16 @@ public:
     void BAS_ShowBanner();
     void BAS_HideBanner();
     /// The page of other games. It works with adverts off too.
-    static void BAS_CB_InitMoreApps();
-    static void BAS_CB_ShowMoreApps();
+    void BAS_CB_InitMoreApps();
+    void BAS_CB_ShowMoreApps();
 
     /// The host's callbacks. They take no lock, so they must come on the game's thread.
     void BAS_InterstitialFailedToLoad(AdNetwork network, const std::string& placement);
     void BAS_BannerFailedToLoad(AdNetwork network);
     void BAS_BannerLoaded(AdNetwork network);
-    static void BAS_RewardUser();
-    static void BAS_showNativeMessageBox(const std::optional<std::string>& title,
-                                         const std::optional<std::string>& message);
+    void BAS_RewardUser();
+    void BAS_showNativeMessageBox(const std::optional<std::string>& title,
+                                  const std::optional<std::string>& message);
 
     static std::string getNetworkName(AdNetwork network);
     static bool isNetworkAvailable(AdNetwork network, const Networks& list);

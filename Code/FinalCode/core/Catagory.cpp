@@ -53,7 +53,7 @@ std::string Catagory::getCatagoryImageName() const
 {
     if (iconName.empty())
         return {};
-    const std::string path = "MissionsScene/CatagoryImages/" + iconName + ".png";
+    std::string path = "MissionsScene/CatagoryImages/" + iconName + ".png";
     logLine("{}", path);
     return path;
 }

@@ -10,9 +10,9 @@ namespace lolly {
 inline constexpr int kLargestCount = std::numeric_limits<int>::max();
 
 /// The sum, held between 0 and the largest int.
-constexpr int boundedSum(int count, std::int64_t change)
+constexpr int boundedSum(int value, std::int64_t change)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(count + change, 0, kLargestCount));
+    return static_cast<int>(std::clamp<std::int64_t>(value + change, 0, kLargestCount));
 }
 
 } // namespace lolly

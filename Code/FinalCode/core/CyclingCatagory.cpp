@@ -142,7 +142,7 @@ std::shared_ptr<Mission> CyclingCatagory::loadMission(int slot) const
         return nullptr;
 
     const auto count = [&](const char* name) { return std::max(store.getInt(slotKey(slot, name)), 0); };
-    const auto mission = makeMission(*kind, std::max(count("Obj"), 1), target);
+    auto mission = makeMission(*kind, std::max(count("Obj"), 1), target);
     mission->current = std::min(count("Cur"), mission->objective);
     mission->isAchieved = store.getBool(slotKey(slot, "Ach")) || mission->current == mission->objective;
     mission->setReward({count("Coins"), count("XP"), std::min(count("RCC"), kMaxMissionIndex), rewardCandy});

@@ -119,7 +119,7 @@ void CuttingScene::fallApart()
     cutter->run(moveTo(0.5, {1.5f * backgroundSize.width, cutter->position().y}));
     add(ColorLayer::create(kWhite, kOpaque), 99)->run(fadeOut(2));
     mixture->run(fadeTo(0.5, 0));
-    for (size_t i = 0; i < circles.size(); ++i) {
+    for (int i = 0; i < std::ssize(circles); ++i) {
         circles[i]->run(fadeTo(0.5, 0));
         background->place(flavorPicture("7_CuttingScene/cut/{}/cut_{}.png", i + 1), kPiecePlaces[i]);
     }

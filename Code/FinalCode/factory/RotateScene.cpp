@@ -73,7 +73,7 @@ void RotateScene::onDrag(Point finger)
         return;
     followRing(finger);
     if (cottonCandy->scale() < kFullCotton)
-        cottonCandy->setScale(cottonCandy->scale() + kGrowthPerMove);
+        cottonCandy->setScale(static_cast<float>(cottonCandy->scale() + kGrowthPerMove));
     else if (!nextItem->isVisible())
         showNextScene();
 }

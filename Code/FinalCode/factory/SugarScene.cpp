@@ -54,7 +54,7 @@ void SugarScene::ccTouchesEnded(Touches touches)
     const auto jar =
         std::ranges::find_if(jars, [finger](Sprite* jar) { return jar->boundingBox().contains(finger); });
     if (jar != jars.end())
-        pick(jar - jars.begin());
+        pick(static_cast<int>(jar - jars.begin()));
 }
 
 void SugarScene::pick(int sugar)

@@ -183,7 +183,7 @@ void Level::addObjects()
 {
     for (const TmxObjectGroup& group : tileMap->objectGroups()) {
         for (const Value& properties : group.objects) {
-            const auto kind = std::ranges::find(kObjectKinds, properties["type"].text(), &ObjectKind::type);
+            const auto* kind = std::ranges::find(kObjectKinds, properties["type"].text(), &ObjectKind::type);
             if (kind != std::end(kObjectKinds))
                 addObject(kind->create(), properties, kind->isStatic);
         }

@@ -20,6 +20,7 @@ constexpr float kDegreesPerRadian = 57.29578f;
 
 LevelObject* LevelObject::ownerOf(b2Body& body)
 {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
     return reinterpret_cast<LevelObject*>(body.GetUserData().pointer);
 }
 

@@ -151,7 +151,7 @@ void MainMenuScene::leaderBoardButtonCallBack()
 
 void MainMenuScene::moreFunButtonCallBack()
 {
-    BrambleAdServiceX::BAS_CB_ShowMoreApps();
+    BrambleAdServiceX::sharedBrambleAdServiceX().BAS_CB_ShowMoreApps();
     GoogleAnalyticsX::GA_sendEvent("CrossPromotion", "More Apps", "Button");
 }
 

@@ -82,7 +82,7 @@ TEST_F(Missions, OnlyTheRightEventCountsAndTheRewardIsClaimedOnce)
     MissionManager& missions = missionManager();
     const Candy* brownies = &gameManager().candies[3];
 
-    for (const MTO& other : {MTO{&gameManager().candies[0], 10, kEventMake},
+    for (const MTO& other : {MTO{&gameManager().candies.front(), 10, kEventMake},
                              {nullptr, 10, kEventMake},
                              {brownies, 10, "make"},
                              {brownies, 10, kEventFeed}})

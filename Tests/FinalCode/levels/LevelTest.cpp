@@ -46,7 +46,7 @@ std::string LevelTest::writeMap(const Rows& rows) const
         }
     }
     cells.pop_back();
-    const std::string path = temporary.path() + "/map.tmx";
+    std::string path = temporary.path() + "/map.tmx";
     std::ofstream(path) << fmt::format(
         R"(<map orientation="orthogonal" width="{0}" height="{1}" tilewidth="64" tileheight="64">
              <properties>{2}</properties><tileset firstgid="1" source="{3}"/>
@@ -60,7 +60,7 @@ std::string LevelTest::writeMap(const Rows& rows) const
 
 std::string LevelTest::writeProfile(const std::string& body) const
 {
-    const std::string name = temporary.path() + "/Test";
+    std::string name = temporary.path() + "/Test";
     std::ofstream(name + " profile.plist") << "<plist><dict>" << body << "</dict></plist>";
     return name;
 }

@@ -96,7 +96,7 @@ TEST_F(World, AssertsWhatAMapAndTheNodeTreeMustProvide)
     play(kMeadow);
     EXPECT_THAT([] { make<Chest>()->getLevel(); },
                 ThrowsMessage<AssertionFailure>(HasSubstr("getLevel() before")));
-    Level* empty = make<Level>(writeMap({"###"}));
+    auto* empty = make<Level>(writeMap({"###"}));
     EXPECT_THAT([&] { empty->getPlayer(); }, ThrowsMessage<AssertionFailure>(StrEq("Player is null")));
     Node::create()->add(empty);
     EXPECT_THAT([&] { empty->getLevelLayer(); },

@@ -21,7 +21,7 @@ protected:
         item().isLocked = true;
         item().unlockPrice = 300;
         Dailog::create(
-            item(), [this] { answers.push_back("no"); }, [this] { answers.push_back("yes"); })
+            item(), [this] { answers.emplace_back("no"); }, [this] { answers.emplace_back("yes"); })
             ->showOn(stage, 300);
     }
 

@@ -10,7 +10,7 @@ namespace lolly::baker {
 class Bitmap {
 public:
     /// Fully transparent.
-    Bitmap(int width, int height);
+    Bitmap(int columns, int rows);
     /// Throws when the drawing cannot be rendered or leaves every pixel transparent.
     explicit Bitmap(const Drawing& drawing);
 

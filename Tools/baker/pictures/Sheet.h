@@ -8,7 +8,7 @@ namespace lolly::baker {
 class Sheet {
 public:
     /// Throws when the file cannot be used at all. Lesser faults are noted in `plan`.
-    Sheet(fs::path file, Plan& plan);
+    Sheet(fs::path source, Plan& plan);
 
     std::string name() const { return file.filename(); }
     /// "file:line", for messages.

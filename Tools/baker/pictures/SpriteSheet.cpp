@@ -36,7 +36,8 @@ Layout pack(const std::map<std::string, Drawing>& frames)
     }
     std::ranges::stable_sort(layout.slots, std::greater(), &Slot::outerHeight);
 
-    int left = 0, top = 0;
+    int left = 0;
+    int top = 0;
     for (Slot& slot : layout.slots) {
         if (left >= std::sqrt(area)) {
             left = 0;

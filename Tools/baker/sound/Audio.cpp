@@ -62,7 +62,8 @@ float Audio::peak() const
 double Audio::loudness() const
 {
     const std::size_t window = indexAt(kLoudnessWindow);
-    double energy = 0, most = 0;
+    double energy = 0;
+    double most = 0;
     for (std::size_t i = 0; i < data.size(); ++i) {
         energy += data[i] * data[i] - (i < window ? 0 : data[i - window] * data[i - window]);
         most = std::max(most, energy);
@@ -81,12 +82,13 @@ void Audio::mixIn(const Audio& layer, double atSecond, double gain)
 void Audio::trim()
 {
     const auto audible = [floor = peak() * fromDecibels(kSilence)](float s) { return std::abs(s) >= floor; };
-    const std::size_t first = std::find_if(data.begin(), data.end(), audible) - data.begin();
+    const std::ptrdiff_t first = std::find_if(data.begin(), data.end(), audible) - data.begin();
     const std::size_t trailing = std::find_if(data.rbegin(), data.rend(), audible) - data.rbegin();
     data.resize(data.size() - trailing / channels * channels);
     data.erase(data.begin(), data.begin() + first / channels * channels);
 
-    const double easeIn = indexAt(kEaseIn), easeOut = indexAt(kEaseOut);
+    const double easeIn = indexAt(kEaseIn);
+    const double easeOut = indexAt(kEaseOut);
     for (std::size_t i = 0; i < data.size(); ++i)
         data[i] *= float(std::min({1.0, i / easeIn, (data.size() - 1 - i) / easeOut}));
 }
@@ -108,7 +110,7 @@ void Audio::loop(double length)
             quietest = height;
             start = i;
         }
-    std::rotate(data.begin(), data.begin() + start, data.end());
+    std::rotate(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(start), data.end());
 }
 
 void Audio::level(double target)

@@ -53,7 +53,7 @@ void Workshop::run(Command command) const
     int status = 0;
     const bool succeeded = waitpid(tool, &status, 0) == tool && status == 0;
     const std::string printed = readFile(log);
-    const auto wasPrinted = [&](const char* word) { return printed.find(word) != printed.npos; };
+    const auto wasPrinted = [&](const char* word) { return printed.find(word) != std::string::npos; };
     if (!succeeded || std::ranges::any_of(kComplaints, wasPrinted))
         throw BakeError(command[0] + " says: " + printed);
 }
