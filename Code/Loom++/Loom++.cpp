@@ -4,13 +4,11 @@
 
 namespace lolly {
 
-void LoomAssert(bool condition, const std::string& message)
+void failAssertion(std::string_view message)
 {
-    if (condition)
-        return;
     logError("*** Assertion failure: {}", message);
     logError("To debug it, set a breakpoint at Code/Loom++/Loom++, line 151");
-    throw AssertionFailure(message);
+    throw AssertionFailure(std::string(message));
 }
 
 void showAssertError(const std::string& source, const std::string& function, int line)

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace engine {
 }
@@ -17,8 +18,14 @@ public:
     using std::logic_error::logic_error;
 };
 
+[[noreturn]] void failAssertion(std::string_view message);
+
 /// For what the package's own data guarantees: a failure is logged and ends the program.
-void LoomAssert(bool condition, const std::string& message);
+inline void LoomAssert(bool condition, std::string_view message)
+{
+    if (!condition)
+        failAssertion(message);
+}
 
 /// For the game's own slips: shows the "Assert error" box, and play goes on.
 void showAssertError(const std::string& source, const std::string& function, int line);

@@ -10,6 +10,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/ranges.h>
 
+#include <iostream>
+
 namespace lolly {
 namespace {
 
@@ -47,9 +49,9 @@ int run(int argc, char** argv)
     cli.add_flag("--new-player", isNewPlayer, "Start with the tutorial, and go only where touches lead");
     CLI11_PARSE(cli, argc, argv);
 
+    driver.options.frameSize = parseFrameSize(size);
     Monkey monkey(driver, driver.options.seed);
     try {
-        driver.options.frameSize = parseFrameSize(size);
         if (!isNewPlayer)
             driver.options.store["tutorial"] = "true";
         driver.launch(std::make_unique<Game>());
@@ -72,5 +74,10 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    return lolly::run(argc, argv);
+    try {
+        return lolly::run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "lollyvale-monkey: " << error.what() << '\n';
+        return 2;
+    }
 }

@@ -73,8 +73,8 @@ TEST_F(MissionsScreen, AButtonScrolledOutOfViewTakesNoTap)
     open();
     const Point first = centerOf(kGo);
     scrollToEnd();
-    for (float y = 0; y < boxOf(kBar).minY(); y += 10)
-        tap({first.x - 60, y});
+    for (int y = 0; y < boxOf(kBar).minY(); y += 10)
+        tap({first.x - 60, static_cast<float>(y)});
     EXPECT_FALSE(director().isChangingScene());
 }
 

@@ -58,8 +58,10 @@ TEST(PackagedSounds, BeginAndEndWithoutAClickOrDeadAir)
 
 TEST(PackagedSounds, MusicSitsUnderEveryVoiceAndNeverClipsWithAnotherSound)
 {
-    double loudestMusic = -99, softestVoice = 0;
-    float musicPeak = 0, otherPeak = 0;
+    double loudestMusic = -99;
+    double softestVoice = 0;
+    float musicPeak = 0;
+    float otherPeak = 0;
     for (const auto& file : filesIn(kSounds, ".wav")) {
         const std::string name = file.stem();
         const Audio audio(2, {file});

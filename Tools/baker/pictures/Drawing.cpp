@@ -19,7 +19,7 @@ struct Element {
 /// Editors keep their own notes under a prefix, which the extracted document does not declare.
 bool isEditorNote(std::string_view name)
 {
-    return name.find(':') != name.npos && !name.starts_with("xml:");
+    return name.find(':') != std::string_view::npos && !name.starts_with("xml:");
 }
 
 /// Whether an attribute of a surrounding group only places it on the sheet, rather than painting it.
@@ -91,7 +91,7 @@ private:
     {
         const auto hash = reference.find('#');
         const auto sheet = sheets.find(hash == 0 ? from.name() : reference.substr(0, hash));
-        if (hash != reference.npos && sheet != sheets.end())
+        if (hash != std::string_view::npos && sheet != sheets.end())
             if (const Element target{&sheet->second, sheet->second.find(reference.substr(hash + 1))};
                 target.node) {
                 gather(target);
@@ -102,7 +102,7 @@ private:
 
     std::string withUrlsFollowed(std::string text, const Sheet& from)
     {
-        for (auto at = text.find("url("); at != text.npos; at = text.find("url(", at + 1)) {
+        for (auto at = text.find("url("); at != std::string_view::npos; at = text.find("url(", at + 1)) {
             const auto start = std::min(text.find_first_not_of("\"' ", at + 4), text.size());
             const auto length = text.find_first_of("\"' )", start) - start;
             text.replace(start, length, follow(text.substr(start, length), from));
@@ -123,7 +123,7 @@ private:
     {
         std::string rules;
         std::set<std::string_view> seen;
-        for (std::size_t i = 0; i < usedSheets.size(); ++i)
+        for (std::size_t i = 0; i < usedSheets.size(); ++i) // NOLINT(modernize-loop-convert)
             for (const Sheet* sheet = usedSheets[i]; const auto& css : sheet->styles())
                 if (seen.insert(css).second)
                     rules += withUrlsFollowed(css, *sheet);
@@ -185,7 +185,8 @@ private:
 Drawing extractDrawing(const Sheets& sheets, const Sheet& sheet, pugi::xml_node element)
 {
     constexpr int kFar = 1'000'000;
-    const int x = pixels(element, "x", -kFar, kFar), y = pixels(element, "y", -kFar, kFar);
+    const int x = pixels(element, "x", -kFar, kFar);
+    const int y = pixels(element, "y", -kFar, kFar);
     const int width = pixels(element, "width", 1, kLongestSide);
     const int height = pixels(element, "height", 1, kLongestSide);
 

@@ -11,7 +11,8 @@ constexpr const char* kHeadroom = " gain -18 ";
 
 void play(const std::string& abc, const Workshop& workshop, const std::string& wav)
 {
-    const auto score = workshop.file("score.abc"), midi = workshop.file("score.mid");
+    const auto score = workshop.file("score.abc");
+    const auto midi = workshop.file("score.mid");
     writeFile(score, abc);
     workshop.run({"abc2midi", score, "-o", midi});
     // An empty command file keeps the user's own FluidSynth settings out.
