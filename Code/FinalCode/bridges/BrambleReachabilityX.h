@@ -7,8 +7,7 @@ namespace lolly {
 
 class BrambleReachabilityX {
 public:
-    static constexpr int kNetworkPresent = 2;
-
+    /// 2 when there is one.
     static int ReturnNetworkStatus()
     {
         return callHost(kAdsHandlerClass, "NetworkIsPresent", {}, HostResult::Int);

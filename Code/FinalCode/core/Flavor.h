@@ -6,6 +6,9 @@
 namespace lolly {
 
 struct Flavor : BaseItem {
+    /// What one trip through the factory makes.
+    static constexpr int kBatchCandies = 10;
+
     Flavor(const std::string& id, int batchCoins, int storePrice)
         : BaseItem("flavor", id, id), storePrice(storePrice)
     {

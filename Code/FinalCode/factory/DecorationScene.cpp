@@ -15,7 +15,6 @@
 namespace lolly {
 namespace {
 
-constexpr int kBatchCandies = 10;
 constexpr int kBatchXp = 20;
 constexpr float kRightDragLimit = 0.9f;
 
@@ -180,9 +179,9 @@ void DecorationScene::mapButtonClicked()
 void DecorationScene::storeCandies()
 {
     Candy& candy = gameManager().candyOf(*gameManager().playerState.selectedFlavor);
-    candy.createdCount = boundedSum(candy.createdCount, kBatchCandies);
+    candy.createdCount = boundedSum(candy.createdCount, Flavor::kBatchCandies);
     GoogleAnalyticsX::GA_sendEvent("Reward", "Button", "Collect_Candy_" + candy.displayName());
-    missionManager().missionListener({&candy, kBatchCandies, kEventMake});
+    missionManager().missionListener({&candy, Flavor::kBatchCandies, kEventMake});
 }
 
 void DecorationScene::payPlayer()

@@ -5,6 +5,7 @@
 #include "bridges/GoogleAnalyticsX.h"
 #include "core/GameManager.h"
 #include "core/MissionManager.h"
+#include "core/Payments.h"
 #include "core/Skyloft.h"
 #include "core/SoundManager.h"
 #include "files/UserDefaults.h"
@@ -200,9 +201,7 @@ void LevelLayer::nextLevelButtonCallback()
 void LevelLayer::gotoMainMenu()
 {
     Skyloft::setBrambleDirector();
-    fadeToHub();
-    // The level's tune plays only once, and the hub would fall silent after it.
-    startMusic("Sounds/bgm_menu.wav");
+    goHome();
 }
 
 void LevelLayer::playWoosh()

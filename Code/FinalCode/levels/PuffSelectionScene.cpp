@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "bridges/GoogleAnalyticsX.h"
 #include "core/ActionsManager.h"
+#include "core/Payments.h"
 #include "core/SoundManager.h"
 #include "levels/CreatureButton.h"
 #include "levels/LevelLayer.h"
@@ -20,12 +21,6 @@ constexpr int kSkipPrice = 500;
 constexpr int kSkipXp = 10;
 /// The level is the player's XP level, or up to two before it.
 constexpr int kLevelChoices = 3;
-
-void pay(const char* what, int price)
-{
-    GoogleAnalyticsX::GA_sendEvent("Currency", "Spent", fmt::format("{}: {}", what, price));
-    gameManager().playerState.spend(price);
-}
 
 } // namespace
 
@@ -150,7 +145,7 @@ void PuffSelectionScene::startButtonClicked(MenuItem& button)
     disableMenu();
     GameManager& game = gameManager();
     if (game.isTeleportTutorialDone)
-        pay("Amount", chosen->fee);
+        spendCoins(chosen->fee);
     GoogleAnalyticsX::GA_sendEvent("Game_Play", "Selection", fmt::format("PuffName: {}", chosen->name));
     game.xpClass.addXp(chosen->xp);
     game.selectedCreature = chosen->type;
@@ -177,7 +172,7 @@ void PuffSelectionScene::skipButtonClicked(MenuItem& button)
     playClick();
     if (!checkCoins(kSkipPrice))
         return;
-    pay("AutoTeleport", kSkipPrice);
+    spendCoins(kSkipPrice, "AutoTeleport");
     gameManager().xpClass.addXp(kSkipXp);
     gameManager().deliverStoredCandies();
     fadeToHub();

@@ -48,8 +48,7 @@ void BaseScene::prevBtnPressed()
 
 void BaseScene::onHomeButtonClicked()
 {
-    fadeToHub();
-    startMusic("Sounds/bgm_menu.wav");
+    goHome();
     playClick();
 }
 

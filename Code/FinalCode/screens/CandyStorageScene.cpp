@@ -3,6 +3,7 @@
 #include "bridges/GoogleAnalyticsX.h"
 #include "core/GameManager.h"
 #include "core/MissionManager.h"
+#include "core/Payments.h"
 #include "screens/CoinMessage.h"
 #include "screens/StorageButton.h"
 
@@ -59,15 +60,14 @@ void CandyStorageScene::falvorButtonCallBack(StorageButton& tile, const Flavor& 
 
 bool CandyStorageScene::deductCoins(int price, const Candy& candy)
 {
-    PlayerState& wallet = gameManager().playerState;
+    const PlayerState& wallet = gameManager().playerState;
     if (!wallet.canAfford(price)) {
         disableTouches();
         CoinMessage::create([this] { enableTouches(); })->showOn(this, 300);
         return false;
     }
     missionManager().missionListener({nullptr, price, kEventCoinsStorage});
-    GoogleAnalyticsX::GA_sendEvent("Currency", "Spent", fmt::format("{}: {}", candy.displayName(), price));
-    wallet.spend(price);
+    spendCoins(price, candy.displayName());
     gameManager().xpClass.addXp(kXpPerPurchase);
     coinsLabel->setText(std::to_string(wallet.coins));
     return true;

@@ -1,7 +1,7 @@
 #include "screens/Dailog.h"
 
-#include "bridges/GoogleAnalyticsX.h"
 #include "core/GameManager.h"
+#include "core/Payments.h"
 
 namespace lolly {
 
@@ -23,8 +23,7 @@ Dailog::Dailog(BaseItem& item, Handler onNo, Handler onYes)
 
 void Dailog::endGame()
 {
-    GoogleAnalyticsX::GA_sendEvent("Currency", "Spent", fmt::format("Amount: {}", item.unlockPrice));
-    gameManager().playerState.spend(item.unlockPrice);
+    spendCoins(item.unlockPrice);
     item.isLocked = false;
     close(playClick, onYes);
 }

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/MissionManager.h"
+#include "core/Payments.h"
 #include "core/SoundManager.h"
 
 namespace lolly {

@@ -3,6 +3,7 @@
 #include "bridges/GoogleAnalyticsX.h"
 #include "core/GameManager.h"
 #include "core/MissionManager.h"
+#include "core/Payments.h"
 #include "factory/FlavorSelection.h"
 #include "levels/PuffSelectionScene.h"
 #include "screens/CandyStorageScene.h"

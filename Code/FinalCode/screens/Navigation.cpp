@@ -17,6 +17,12 @@ void fadeToHub()
     fadeToScreen(MainMenuScene::scene());
 }
 
+void goHome()
+{
+    fadeToHub();
+    startMusic("Sounds/bgm_menu.wav");
+}
+
 void whiteOut(Node& screen, int z, const Action& then, Point corner)
 {
     // Large enough to cover the frame under either set-up.

@@ -4,6 +4,7 @@
 #include "bridges/GoogleAnalyticsX.h"
 #include "core/ActionsManager.h"
 #include "core/GameManager.h"
+#include "core/Payments.h"
 #include "core/SoundManager.h"
 
 namespace lolly {
@@ -12,7 +13,6 @@ namespace {
 const std::string kSuccessFolder = "RestaurantScene/Popup/Success/";
 /// The line of the panel that sums up what was earned.
 constexpr float kSummaryY = 0.68f;
-constexpr int kBatchSize = 10;
 constexpr int kLidTag = 12;
 
 struct Prize {
@@ -53,7 +53,9 @@ void grant(const Prize& prize)
 Reward collectedBatch()
 {
     const Flavor& flavor = *gameManager().playerState.selectedFlavor;
-    return {.coins = flavor.batchCoins(), .candyCount = kBatchSize, .candy = &gameManager().candyOf(flavor)};
+    return {.coins = flavor.batchCoins(),
+            .candyCount = Flavor::kBatchCandies,
+            .candy = &gameManager().candyOf(flavor)};
 }
 
 } // namespace

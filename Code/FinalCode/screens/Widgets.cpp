@@ -1,6 +1,5 @@
 #include "screens/Widgets.h"
 
-#include "bridges/GoogleAnalyticsX.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 
@@ -47,12 +46,6 @@ void fadeAway(Node* node)
         return;
     node->stopAllActions();
     node->run(sequence({fadeOut(0.25f), removeSelf()}));
-}
-
-void earnCoins(int amount)
-{
-    GoogleAnalyticsX::GA_sendEvent("Currency", "Earned", fmt::format("Amount: {}", amount));
-    gameManager().playerState.earn(amount);
 }
 
 void playClick()

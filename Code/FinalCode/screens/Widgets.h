@@ -32,9 +32,6 @@ Sprite* fadeInBehind(Node* parent, const std::string& picture, Point fractions);
 /// Fades a node out and removes it. Null is left alone.
 void fadeAway(Node* node);
 
-/// Pays the player, and tells analytics.
-void earnCoins(int amount);
-
 void playClick();
 
 } // namespace lolly
