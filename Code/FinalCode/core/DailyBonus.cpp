@@ -60,8 +60,7 @@ std::optional<std::string> DailyBonus::checkDailyBonus()
 
 bool DailyBonus::isBonusReady() const
 {
-    return milliToDays(millisBetween(userDefaults().getInt(kLastOpenedKey), millisecondClock())) >=
-           unlockDelay;
+    return milliToDays(millisSinceStored(kLastOpenedKey)) >= unlockDelay;
 }
 
 std::optional<int> DailyBonus::findNextItem()
@@ -115,7 +114,7 @@ void DailyBonus::saveDailyBonusState() const
 
 void DailyBonus::saveCurrentTime()
 {
-    userDefaults().setInt(kLastOpenedKey, millisecondClock());
+    storeMoment(kLastOpenedKey, millisecondClock());
     userDefaults().flush();
 }
 

@@ -141,12 +141,12 @@ private:
     void saveCandiesStats();
     void loadDemandCount();
     void saveDemandCount();
-    void loadCandyTime(std::int32_t now);
+    void loadCandyTime(std::int64_t now);
     void saveCandyTime();
     void saveCurrenSystemTime();
 
     /// On the millisecond clock; empty until it is loaded.
-    std::optional<std::int32_t> lastDemandTime;
+    std::optional<std::int64_t> lastDemandTime;
 };
 
 /// Short for GameManager::sharedGameManager().

@@ -39,8 +39,7 @@ void GameManager::updateClockTime()
 
 void GameManager::loadHappyTime()
 {
-    const std::int32_t now = millisecondClock();
-    lowerHappiness(millisToSeconds(millisBetween(userDefaults().getInt("last_st", now), now)));
+    lowerHappiness(millisToSeconds(millisSinceStored("last_st")));
 }
 
 void GameManager::lowerHappiness(int seconds)
@@ -51,7 +50,7 @@ void GameManager::lowerHappiness(int seconds)
 void GameManager::generateRemainingCandies(bool fromLoad)
 {
     const UserDefaults::Batch oneWrite(userDefaults());
-    const std::int32_t now = millisecondClock();
+    const std::int64_t now = millisecondClock();
     if (fromLoad)
         loadCandyTime(now);
 

@@ -184,11 +184,11 @@ void GameManager::saveDemandCount()
     userDefaults().flush();
 }
 
-void GameManager::loadCandyTime(std::int32_t now)
+void GameManager::loadCandyTime(std::int64_t now)
 {
     if (lastDemandTime)
         return;
-    lastDemandTime = userDefaults().getInt("ct", now);
+    lastDemandTime = storedMoment("ct", now).value_or(now);
     saveCandyTime();
 }
 
@@ -196,13 +196,13 @@ void GameManager::saveCandyTime()
 {
     if (!lastDemandTime)
         lastDemandTime = millisecondClock();
-    userDefaults().setInt("ct", *lastDemandTime);
+    storeMoment("ct", *lastDemandTime);
     userDefaults().flush();
 }
 
 void GameManager::saveCurrenSystemTime()
 {
-    userDefaults().setInt("last_st", millisecondClock());
+    storeMoment("last_st", millisecondClock());
     userDefaults().flush();
 }
 

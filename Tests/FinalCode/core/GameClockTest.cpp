@@ -88,9 +88,12 @@ TEST_F(GameClock, TimeAwayBringsItsDemandAndUnhappiness)
         float happiness;
     };
     // At level 1 an order comes every 200 s, up to 3, and each costs 10 points an hour.
-    const Absence absences[] = {
-        {199, 1, 99.45f}, {360, 2, 98},        {2 * kHour, 3, 40},         {kDay + kHour, 3, 70},
-        {-kHour, 1, 100}, {-kDay + 1, 1, 100}, {25 * kDay + kHour, 3, 70}, {48 * kDay + 360, 2, 98}};
+    const Absence absences[] = {{199, 1, 99.45f},           {360, 2, 98},
+                                {2 * kHour, 3, 40},         {kDay + kHour, 3, 70},
+                                {-kHour, 1, 100},           {-kDay + 1, 1, 100},
+                                {-2 * kDay, 1, 100},        {-365 * kDay, 1, 100},
+                                {25 * kDay + kHour, 3, 70}, {48 * kDay + 360, 2, 98},
+                                {60 * kDay + 360, 2, 98}};
     GameManager& game = launchWith(1, 0);
     for (const Absence& absence : absences) {
         // A tick with full demand starts the wait afresh.
