@@ -191,19 +191,28 @@ void MainMenuScene::showStats()
 {
     playClick();
     statsDimmer = background->add(ColorLayer::create(kBlack, 150, backgroundSize), kMapPopupZ - 1);
-    StatsLayer::create(yieldToPopup())->growOn(background, kMapPopupZ, 0.25f, 0.25f, nullptr);
+    const auto removeDimmer = [this] { std::exchange(statsDimmer, nullptr)->removeFromParent(); };
+    StatsLayer::create(yieldToPopup(removeDimmer))->growOn(background, kMapPopupZ, 0.25f, 0.25f, nullptr);
 }
 
 void MainMenuScene::onBackKey()
 {
     if (!std::exchange(isExitDialogShown, true))
-        ExitDialog::create(yieldToPopup())->growOn(this, 105, 0, 0.75f, ease::backInOut);
+        ExitDialog::create(yieldToPopup([this] {
+            isExitDialogShown = false;
+        }))->growOn(this, 105, 0, 0.75f, ease::backInOut);
 }
 
-std::function<void()> MainMenuScene::yieldToPopup()
+std::function<void()> MainMenuScene::yieldToPopup(std::function<void()> onClosed)
 {
     disableTouches();
-    return [this] { enableTouches(); };
+    ++openPopups;
+    return [this, onClosed = std::move(onClosed)] {
+        if (onClosed)
+            onClosed();
+        --openPopups;
+        enableTouches();
+    };
 }
 
 void MainMenuScene::disableTouches()
@@ -215,9 +224,9 @@ void MainMenuScene::disableTouches()
 
 void MainMenuScene::enableTouches()
 {
-    if (statsDimmer)
-        std::exchange(statsDimmer, nullptr)->removeFromParent();
-    isExitDialogShown = false;
+    // Popups may lie one over another; the hub wakes when the last has closed.
+    if (openPopups > 0)
+        return;
     setTouchEnabled(true);
     for (Menu* menu : {hubMenu, rightBarMenu, leftBarMenu})
         menu->setEnabled(true);

@@ -64,11 +64,14 @@ private:
 
     void disableTouches();
     void enableTouches();
-    /// Switches the hub's input off, and returns the close handler that gives it back.
-    std::function<void()> yieldToPopup();
+    /// Switches the hub's input off, and returns the close handler that runs `onClosed` and gives the
+    /// input back once no other popup is open.
+    std::function<void()> yieldToPopup(std::function<void()> onClosed = {});
 
     Mood mood = Mood::Locked;
     bool isExitDialogShown = false;
+    /// Opened through yieldToPopup() and not yet closed.
+    int openPopups = 0;
     Menu* hubMenu = nullptr;
     Menu* rightBarMenu = nullptr;
     Menu* leftBarMenu = nullptr;

@@ -120,7 +120,7 @@ TEST_F(HubPopups, ABonusAndANewLevelComeTogetherAndBothCanBeClosed)
     tapOn(kOkay);
     wait(0.3);
     EXPECT_TRUE(sees(kStar) && !sees(kOkay));
-    tap({640, 600});
+    EXPECT_FALSE(leavesBy(kTutorial)) << "the hub sleeps under the level-up popup, which this tap closes";
     wait(0.3);
     EXPECT_FALSE(sees(kStar));
     EXPECT_TRUE(leavesBy(kTutorial));
@@ -143,6 +143,45 @@ TEST_F(HubPopups, NoThenYesStaysInTheGame)
     EXPECT_FALSE(runtime().hasEnded());
     EXPECT_THAT(recorded.sounds, IsEmpty());
     EXPECT_TRUE(leavesBy(kTutorial));
+}
+
+TEST_F(HubPopups, ThePopupUnderTheExitDialogClosesWithoutWakingTheHub)
+{
+    openHubAfterTutorial();
+    tapOn(kDemandBoard);
+    wait(0.3);
+    back();
+    wait(0.8);
+    tapOn(kCross);
+    wait(0.3);
+    EXPECT_FALSE(sees(kCross));
+
+    back();
+    wait(0.8);
+    EXPECT_EQ(seen(kQuestion).size(), 1u);
+    tapOn(kDemandBoard);
+    wait(0.3);
+    EXPECT_FALSE(sees(kCross)) << "the board under the dialog opens nothing";
+    EXPECT_FALSE(leavesBy(kTutorial));
+
+    tapOn("Popup/no.png");
+    wait(0.3);
+    EXPECT_FALSE(sees(kQuestion));
+    EXPECT_TRUE(leavesBy(kTutorial));
+}
+
+TEST_F(HubPopups, TheExitDialogOutlastsTheTitle)
+{
+    launchAt("MainMenuScene");
+    waitForScreen("MainMenuScene");
+    back();
+    wait(10);
+    back();
+    wait(0.8);
+    EXPECT_EQ(seen(kQuestion).size(), 1u);
+    tapOn("Popup/no.png");
+    wait(0.3);
+    EXPECT_FALSE(sees(kQuestion));
 }
 
 TEST_F(HubPopups, TheExitDialogAnswersOverAConversation)
