@@ -14,10 +14,12 @@ class Conversation : public Node {
 public:
     using Lines = std::vector<std::string>;
 
-    /// Returns the first line's bubble. There must be at least one line.
-    static TutorialPopup* start(BaseScene& screen, Lines lines, Speaker first, std::function<void()> onEnd);
+    /// Returns the first line's bubble. There must be at least one line. `priority` is the bubbles'
+    /// (TutorialPopup::create).
+    static TutorialPopup* start(BaseScene& screen, Lines lines, Speaker first, std::function<void()> onEnd,
+                                int priority = TutorialPopup::kPriority);
 
-    Conversation(Node* darkOverlay, Lines lines, Speaker first, std::function<void()> onEnd);
+    Conversation(Node* darkOverlay, Lines lines, Speaker first, std::function<void()> onEnd, int priority);
 
 private:
     void showNextConversation();
@@ -27,6 +29,7 @@ private:
     Lines currentConversation;
     Speaker speaker;
     std::function<void()> onEnd;
+    int priority;
     std::size_t conversationIndex = 0;
     TutorialPopup* speechBubble = nullptr;
 };

@@ -54,7 +54,9 @@ void MainMenuScene::leadToFactory()
 TutorialPopup* MainMenuScene::talk(Conversation::Lines lines, Speaker first, std::function<void()> onEnd)
 {
     mood = Mood::Locked;
-    return Conversation::start(*this, std::move(lines), first, std::move(onEnd));
+    // The hub's buttons keep their own taps, also those that the tour holds back.
+    return Conversation::start(*this, std::move(lines), first, std::move(onEnd),
+                               TutorialPopup::kBehindButtons);
 }
 
 void MainMenuScene::pointAt(Point spot, bool fromAbove)

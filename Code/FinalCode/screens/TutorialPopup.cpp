@@ -2,7 +2,8 @@
 
 namespace lolly {
 
-TutorialPopup::TutorialPopup(const std::string& text, Speaker speaker, std::function<void()> onTap)
+TutorialPopup::TutorialPopup(const std::string& text, Speaker speaker, std::function<void()> onTap,
+                             int priority)
     : onTap(std::move(onTap))
 {
     const bool isCottie = speaker == Speaker::Cottie;
@@ -14,7 +15,7 @@ TutorialPopup::TutorialPopup(const std::string& text, Speaker speaker, std::func
                             characterSprite->at(isCottie ? -0.85f : 2, 0.8f), [this] { addMoreClicked(); });
     bubbleItem->place(makeLabel(text, 30, kTextPink, kFontRemember), {0.5f, 0.54f});
     characterSprite->add(Menu::create({bubbleItem}), 1)->claimTouches(kPriority - 1);
-    claimTouches(kPriority);
+    claimTouches(priority);
 }
 
 void TutorialPopup::addFlavorImage(const std::string& picture)

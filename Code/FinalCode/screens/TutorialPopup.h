@@ -14,12 +14,16 @@ class TutorialPopup : public Layer {
 public:
     /// Ahead of the screen's own buttons, which would swallow the tap and, in a tutorial, do nothing with it.
     static constexpr int kPriority = Menu::kPriority - 1;
+    /// Behind them, for a screen whose buttons answer during a talk: only the other touches move it on.
+    static constexpr int kBehindButtons = Menu::kPriority + 1;
 
-    static TutorialPopup* create(const std::string& text, Speaker speaker, std::function<void()> onTap)
+    /// `priority` is where touches outside the bubble come to it.
+    static TutorialPopup* create(const std::string& text, Speaker speaker, std::function<void()> onTap,
+                                 int priority = kPriority)
     {
-        return make<TutorialPopup>(text, speaker, std::move(onTap));
+        return make<TutorialPopup>(text, speaker, std::move(onTap), priority);
     }
-    TutorialPopup(const std::string& text, Speaker speaker, std::function<void()> onTap);
+    TutorialPopup(const std::string& text, Speaker speaker, std::function<void()> onTap, int priority);
 
     /// Shows a picture at the right end of the bubble.
     void addFlavorImage(const std::string& picture);

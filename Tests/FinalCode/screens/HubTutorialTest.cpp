@@ -4,6 +4,7 @@ namespace lolly {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -66,10 +67,19 @@ TEST_F(HubTour, TheTitlePansDownToTheMapOnceARun)
 TEST_F(HubTour, BeginsWithTheRestaurant)
 {
     openHub();
-    EXPECT_THAT(texts(), Contains(StartsWith("Hey I'm Elsa")));
     tapOn("BaseScene/button_menu.png");
-    EXPECT_TRUE(sees("BaseScene/button_camera.png") && sees(kChild)) << "the settings stay within reach";
-    EXPECT_FALSE(leavesBy(kRestaurant)) << "a tap over a button only moves the talk on";
+    EXPECT_TRUE(sees("BaseScene/button_camera.png")) << "the settings stay within reach";
+
+    // The buttons that the bubble leaves free take their own taps, and the talk waits for one elsewhere.
+    recorded.clear();
+    tapOn(kLeaderboard);
+    tapOn(kMoreFun);
+    EXPECT_EQ(recorded.timesPlayed(kClick), 1) << "the leaderboard clicks as it refuses";
+    EXPECT_EQ(recorded.callsOf("showMoreApps").size(), 1u);
+    for (const char* button : {kRestaurant, kDaily, kMissions})
+        EXPECT_FALSE(leavesBy(button)) << button;
+    EXPECT_THAT(events(), ElementsAre("CrossPromotion|More Apps|Button"));
+    hear(kChild, "Hey I'm Elsa");
     hear(kCottie, "Hi there! I'm Cottie");
     expectOnlyWayOn(kRestaurant);
 }
