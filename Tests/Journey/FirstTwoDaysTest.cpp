@@ -57,6 +57,7 @@ protected:
         go("15_PuffSelectionScene/start.png", "LevelLayer");
         ASSERT_EQ(gameManager().selectedLevel->mapFile, "Levels/Level_1.tmx");
         ASSERT_TRUE(Pilot(*this).win());
+        wait(1);
         go("Layers/Buttons/next_level.png", kHub);
     }
 

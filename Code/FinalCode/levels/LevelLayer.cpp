@@ -25,6 +25,7 @@ constexpr const char* kCurrentLevelKey = "currentLevel";
 
 enum Tag { kFadeLayerTag = 2, kHomeButtonTag = 10, kRestartButtonTag, kNextButtonTag, kContinueButtonTag };
 enum ZOrder { kOverlayContentZ = 5, kOverlayCountZ = 7, kOverlayZ = 900, kLeavingZ = 1000 };
+constexpr int kFadingActionTag = 1;
 
 void deliverCandies()
 {
@@ -114,7 +115,8 @@ Layer* LevelLayer::fade(bool isOverlay)
     removeFadeLayer();
     Layer* layer = ColorLayer::create(kBlack, isOverlay ? 0 : kOpaque, director().windowSize() * 8);
     layer->setTag(kFadeLayerTag);
-    layer->run(isOverlay ? fadeTo(1, 150) : sequence({fadeTo(0.33f, 0), delay(0.1f), removeSelf()}));
+    layer->run(isOverlay ? fadeTo(1, 150) : sequence({fadeTo(0.33f, 0), delay(0.1f), removeSelf()}),
+               kFadingActionTag);
     return add(layer, level->getCameraPosition(), kOverlayZ);
 }
 
@@ -217,6 +219,9 @@ void LevelLayer::pressOverlayButton(const Node& overlay, Point location)
         {kNextButtonTag, &LevelLayer::nextLevelButtonCallback},
         {kContinueButtonTag, &LevelLayer::resumeButtonCallback},
     };
+    // A finger still playing as the overlay comes must not press what appears under it.
+    if (overlay.isRunning(kFadingActionTag))
+        return;
     // The overlay follows the camera, so its space is the window's.
     for (const auto& [tag, handler] : kButtons) {
         const Node* button = overlay.childWithTag(tag);

@@ -78,6 +78,7 @@ TEST_F(Controls, APauseReleasesThemEvenIfTheFingersStayDown)
 {
     runAndJump();
     pause();
+    wait(1);
     press("continue_button");
     move({900, 400}, 0);
     move({1000, 600}, 1);

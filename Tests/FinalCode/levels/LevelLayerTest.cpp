@@ -23,6 +23,7 @@ protected:
         steer(kShortDrag);
         ASSERT_TRUE(waitUntil([&] { return hasWon(); }, 10));
         up();
+        wait(1);
     }
 
     void expectNothingPaid() const
@@ -63,6 +64,59 @@ TEST_F(LevelScreen, NextPaysOnceAndReturnsToAHubAtTheMenuScale)
     EXPECT_NEAR(drawn().front().box.size.height, kPhone.height, 1) << "The hub's background fills the frame";
 }
 
+TEST_F(LevelScreen, AFingerStillJumpingAtTheChestCannotPressNextBeforeTheResultHasFadedIn)
+{
+    launchAt("LevelLayer");
+    ASSERT_TRUE(Pilot(*this).win());
+    ASSERT_TRUE(boxOf("Layers/Buttons/next_level.png").contains(Pilot::jumpButton()));
+    const std::string stars = texts().back(); // the count on the result
+
+    wait(0.3);
+    tap(Pilot::jumpButton());
+    wait(0.6);
+    tap(Pilot::jumpButton());
+    wait(0.5);
+    EXPECT_EQ(recorded.timesPlayed("Sounds/button_click.wav"), 0);
+    EXPECT_EQ(gameManager().playerState.coins, 2000);
+    ASSERT_TRUE(hasWon()) << "The level was left";
+    EXPECT_EQ(texts().back(), stars);
+
+    tap(Pilot::jumpButton());
+    waitForScreen("MainMenuScene");
+    EXPECT_EQ(recorded.timesPlayed("Sounds/button_click.wav"), 1);
+    EXPECT_EQ(fmt::format("x {}", gameManager().playerState.coins - 2000), stars);
+}
+
+TEST_F(LevelScreen, TheLostAndPausedOverlaysTooAnswerOnlyOnceTheyHaveFadedIn)
+{
+    play({"#             #", //
+          "# P           #", //
+          "#    ~        #", //
+          "#########~~####", //
+          "###############"});
+    pause();
+    wait(0.9);
+    press("continue_button");
+    ASSERT_TRUE(sees("Layers/Buttons/continue_button.png"));
+    wait(0.2);
+    press("continue_button");
+    EXPECT_FALSE(sees("Layers/Buttons/continue_button.png"));
+
+    steer(kShortDrag);
+    ASSERT_TRUE(waitUntil([&] { return hasLost(); }, 3));
+    up();
+    const int clicks = recorded.timesPlayed("Sounds/button_click.wav");
+    wait(0.3);
+    press("home_button");
+    wait(0.6);
+    press("restart_button");
+    wait(1);
+    ASSERT_TRUE(hasLost()) << "The level was left";
+    EXPECT_EQ(recorded.timesPlayed("Sounds/button_click.wav"), clicks);
+    press("home_button");
+    waitForScreen("MainMenuScene");
+}
+
 TEST_F(LevelScreen, CottiePlaysInHerOwnPicturesAndEarnsLess)
 {
     winWithStoredCandies();
@@ -73,6 +127,7 @@ TEST_F(LevelScreen, CottiePlaysInHerOwnPicturesAndEarnsLess)
 
     steer(kLongDrag);
     waitFor("Layers/Buttons/next_level.png");
+    wait(1);
     press("next_level");
     EXPECT_EQ(gameManager().xpClass.xp, 20);
     EXPECT_EQ(saved("currentLevel"), "level02.tmx");

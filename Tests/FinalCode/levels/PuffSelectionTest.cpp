@@ -56,6 +56,7 @@ TEST_P(PuffTrip, FromTheHubThroughALevelAndBackWithTheCandiesDelivered)
     EXPECT_THAT(events(), Contains(std::string("Game_Play|Selection|PuffName: ") + name));
 
     ASSERT_TRUE(Pilot(*this).win());
+    wait(1);
     tapOn("Layers/Buttons/next_level.png");
     waitForScreen("MainMenuScene");
     EXPECT_EQ(boxOf("0_MainMenuScene/background.png"), hub);

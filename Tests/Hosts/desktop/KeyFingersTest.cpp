@@ -73,7 +73,7 @@ TEST_F(KeyFingersTest, KeysTouchNothingWhileTheGameIsPaused)
     play(70);
     tapOn("pause_button.png");
     keys->press(1, Role::Jump);
-    play(10);
+    play(70);
     EXPECT_FALSE(controls().isJumping);
     tapOn("Layers/Buttons/continue_button.png");
     play(1);
