@@ -37,6 +37,7 @@ public:
     void startUpdates();
     /// Only the first call counts.
     void completeLevel(bool isWon);
+    bool hasEnded() const { return isComplete; }
     void loadNextLevel();
 
     /// The level's point at the lower left of the screen.

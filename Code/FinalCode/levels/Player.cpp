@@ -200,6 +200,9 @@ void Player::animateFlip()
 
 void Player::beginContact(LevelObject& other, b2Contact&)
 {
+    // The result on show is what is paid, so nothing is collected once the level has ended.
+    if ((is<Key>(other) || is<Star>(other)) && getLevel().hasEnded())
+        return;
     auto* portal = dynamic_cast<Portal*>(&other);
     const bool isUnderfoot = other.bodyPosition().y < bodyPosition().y - contactReach();
     if (portal && portal->linkedPortal && !isTeleporting())

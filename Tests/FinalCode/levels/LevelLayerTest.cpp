@@ -117,6 +117,27 @@ TEST_F(LevelScreen, TheLostAndPausedOverlaysTooAnswerOnlyOnceTheyHaveFadedIn)
     waitForScreen("MainMenuScene");
 }
 
+TEST_F(LevelScreen, StarsTouchedAfterTheChestAreNeitherCountedNorPaid)
+{
+    // It opens the chest as it runs off the ledge, and the world goes on to drop it on two stars.
+    play({"#                              #", //
+          "# P  0   1   2 *     C         #", //
+          "###################            #", //
+          "#                   **         #", //
+          "################################"});
+    steer(kLongDrag);
+    ASSERT_TRUE(waitUntil([&] { return hasWon(); }, 10));
+    up();
+    wait(1.5);
+    ASSERT_THAT(Pilot::place(), IsNear({21.5f, 3.25f}, 0.5f));
+    EXPECT_THAT(seen("x 1"), SizeIs(2)) << "The count in the corner is the one on the result";
+    EXPECT_THAT(seen("star.png"), SizeIs(2));
+
+    press("next_level");
+    waitForScreen("MainMenuScene");
+    EXPECT_EQ(gameManager().playerState.coins, 2001);
+}
+
 TEST_F(LevelScreen, CottiePlaysInHerOwnPicturesAndEarnsLess)
 {
     winWithStoredCandies();
