@@ -20,10 +20,13 @@ void play(const std::string& abc, const Workshop& workshop, const std::string& w
                   "-T", "wav", "-F", wav, kSoundFont, midi});
 }
 
+/// The words go in a file, so that neither a shell nor an option can make anything else of them.
 void speak(const Layer& layer, const Workshop& workshop, const std::string& wav)
 {
-    Command command = withWords({"flite"}, layer.voice);
-    command.insert(command.end(), {"-t", layer.text, "-o", wav});
+    const auto words = workshop.file("words.txt");
+    writeFile(words, layer.text + "\n");
+    Command command = withWords({"text2wave"}, layer.voice);
+    command.insert(command.end(), {words, "-o", wav});
     workshop.run(command);
 }
 

@@ -60,7 +60,7 @@ Layer readLayer(pugi::xml_node element, const fs::path& folder)
         number(layer.text.substr(0, layer.text.find(' ')), "a synth's length", 0.001, kLongestSeconds);
     } else if (tag == "say") {
         layer.kind = Layer::Kind::speech;
-        layer.voice = setting(element, "voice", "-voice slt");
+        layer.voice = setting(element, "voice", "-eval (voice_cmu_us_slt_arctic_hts)");
     } else {
         throw BakeError(fmt::format("<{}> is no kind of layer", tag));
     }

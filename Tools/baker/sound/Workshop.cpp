@@ -12,7 +12,7 @@
 namespace lolly::baker {
 namespace {
 
-constexpr std::array kComplaints = {"Error", "Warning", "WARN", "error:"};
+constexpr std::array kComplaints = {"Error", "ERROR", "Warning", "WARN", "error:"};
 
 } // namespace
 
