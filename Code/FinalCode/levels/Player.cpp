@@ -200,14 +200,15 @@ void Player::animateFlip()
 
 void Player::beginContact(LevelObject& other, b2Contact&)
 {
+    const bool isCollectible = is<Key>(other) || is<Star>(other);
     // The result on show is what is paid, so nothing is collected once the level has ended.
-    if ((is<Key>(other) || is<Star>(other)) && getLevel().hasEnded())
+    if (isCollectible && getLevel().hasEnded())
         return;
     auto* portal = dynamic_cast<Portal*>(&other);
     const bool isUnderfoot = other.bodyPosition().y < bodyPosition().y - contactReach();
     if (portal && portal->linkedPortal && !isTeleporting())
         enterPortal(*portal);
-    else if (is<Chest>(other) || is<Key>(other) || is<Star>(other) || isUnderfoot)
+    else if (isCollectible || is<Chest>(other) || isUnderfoot)
         other.attackedBy(*this);
     else
         attackedBy(other);

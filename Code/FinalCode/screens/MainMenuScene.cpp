@@ -190,8 +190,8 @@ void MainMenuScene::ccTouchesBegan(Touches touches)
 void MainMenuScene::showStats()
 {
     playClick();
-    statsDimmer = background->add(ColorLayer::create(kBlack, 150, backgroundSize), kMapPopupZ - 1);
-    const auto removeDimmer = [this] { std::exchange(statsDimmer, nullptr)->removeFromParent(); };
+    Node* dimmer = background->add(ColorLayer::create(kBlack, 150, backgroundSize), kMapPopupZ - 1);
+    const auto removeDimmer = [dimmer] { dimmer->removeFromParent(); };
     StatsLayer::create(yieldToPopup(removeDimmer))->growOn(background, kMapPopupZ, 0.25f, 0.25f, nullptr);
 }
 

@@ -80,7 +80,6 @@ private:
     Sprite* noCandyBoard = nullptr;
     Sprite* hintArrow = nullptr;
     Sprite* missionArrow = nullptr;
-    Node* statsDimmer = nullptr;
 };
 
 } // namespace lolly
